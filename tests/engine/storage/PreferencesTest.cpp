@@ -69,6 +69,7 @@ TEST_F(PreferencesTest, TypedValuesRoundTripThroughTheFile) {
     Preferences::SetBool("bool", true);
     Preferences::SetString("string", std::string("Grillmont \xC3\xA7\xC3\xB6p\0tail", 19));
     Preferences::SetString("", "an empty key is a key");
+    Preferences::SetDate("date", Date(2026, 12, 29, 10, 0, 0, 0, DateKind::Local));
     Reopen();
     EXPECT_EQ(Preferences::GetInt("int"), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);
@@ -78,7 +79,9 @@ TEST_F(PreferencesTest, TypedValuesRoundTripThroughTheFile) {
     EXPECT_TRUE(Preferences::GetBool("bool"));
     EXPECT_EQ(Preferences::GetString("string"), std::string("Grillmont \xC3\xA7\xC3\xB6p\0tail", 19));
     EXPECT_EQ(Preferences::GetString(""), "an empty key is a key");
-    EXPECT_EQ(Preferences::Keys().size(), 8u);
+    EXPECT_EQ(Preferences::GetDate("date").ToIso(), Date(2026, 12, 29, 10, 0, 0, 0, DateKind::Local).ToIso());
+    EXPECT_EQ(Preferences::GetDate("no date").Ticks(), 0);
+    EXPECT_EQ(Preferences::Keys().size(), 9u);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -236,41 +239,53 @@ TEST(PreferenceValuesTest, TextFormsReadBackAndRefuseWhatDoesNotFit) {
     }
 }
 
-// A game that writes one counter to two keys every frame until it is killed.
-[[noreturn]] void WriteCountersForever(const std::string& folder) {
+// A game that writes one counter to two keys every frame until it is killed; it says when its
+// first frame is saved.
+[[noreturn]] void WriteCountersForever(const std::string& folder, int savedFd) {
     if (Preferences::Open(folder) != Preferences::OpenResult::Opened) _exit(2);
     Preferences::Install();
     for (int32_t count = Preferences::GetInt("first") + 1;; ++count) {
         Preferences::SetInt("first", count);
         Preferences::SetInt("second", count);
         Engine::Frame(1.0 / 60);
+        if (savedFd >= 0) {
+            (void)!write(savedFd, "s", 1);
+            close(savedFd);
+            savedFd = -1;
+        }
     }
 }
 
 TEST_F(PreferencesTest, KilledMidFrameNeverKeepsHalfAFrame) {
     constexpr int kKills = 30;
     std::mt19937 random(20261229);
-    std::uniform_int_distribution<int> lifeMicroseconds(500, 40'000);
+    std::uniform_int_distribution<int> lifeMicroseconds(0, 20'000);
     int32_t last = 0;
-    int advanced = 0;
     for (int round = 0; round < kKills; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         const pid_t game = fork();
-        if (game == 0) WriteCountersForever(folder.Path().string());
+        if (game == 0) {
+            close(saved[0]);
+            WriteCountersForever(folder.Path().string(), saved[1]);
+        }
+        close(saved[1]);
+        char signal = 0;
+        ASSERT_EQ(read(saved[0], &signal, 1), 1) << "the game ended before saving a frame";
+        close(saved[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(lifeMicroseconds(random)));
         kill(game, SIGKILL);
         int status = 0;
         waitpid(game, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself with " << WEXITSTATUS(status);
+        ASSERT_TRUE(WIFSIGNALED(status));
 
         ASSERT_EQ(Preferences::Open(folder.Path().string()), Preferences::OpenResult::Opened);
         const int32_t first = Preferences::GetInt("first");
         ASSERT_EQ(first, Preferences::GetInt("second")) << "round " << round;
-        ASSERT_GE(first, last) << "a committed frame was lost in round " << round;
-        advanced += first > last ? 1 : 0;
+        ASSERT_GT(first, last) << "a saved frame was lost in round " << round;
         last = first;
         Preferences::Close();
     }
-    EXPECT_GT(advanced, kKills / 2);
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 

@@ -149,6 +149,8 @@ struct PreferenceDatabase::Connection {
         db.reset(raw);
         if (code != SQLITE_OK) throw SqlFailure{code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)};
         sqlite3_extended_result_codes(db.get(), 1);
+        // SQLite opens a file it may not write for reading only, which would fail at the first commit.
+        if (sqlite3_db_readonly(db.get(), "main") == 1) throw SqlFailure{SQLITE_READONLY, "it may not be written"};
         Execute(db.get(), "PRAGMA journal_mode=WAL");
         Execute(db.get(), "PRAGMA synchronous=FULL");
         RunQuickCheck(db.get());

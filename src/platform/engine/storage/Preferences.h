@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PreferenceValue.h"
+#include "engine/core/Date.h"
 
 namespace engine {
 
@@ -41,6 +42,12 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = {}) {
         return Get(key, std::string(fallback));
     }
+
+    // A date is kept as a long in its 64-bit form; a missing key reads as year 1.
+    static void SetDate(std::string_view key, Date date) { SetLong(key, date.ToBinary()); }
+    static Date GetDate(std::string_view key) { return Date::FromBinary(GetLong(key)); }
+    // A value of any type: the driver's set-pref.
+    static void SetValue(std::string_view key, PreferenceValue value) { Set(key, std::move(value)); }
 
     static bool HasKey(std::string_view key);
     static void Delete(std::string_view key);
