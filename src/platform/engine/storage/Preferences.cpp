@@ -68,6 +68,7 @@ Preferences::OpenResult Preferences::Open(const std::string& folder) {
 
 void Preferences::Close() {
     Commit();
+    store.database.reset();  // the file closes before the folder is let go
     store = Store();
 }
 
