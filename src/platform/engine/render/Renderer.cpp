@@ -53,7 +53,6 @@ void Visit(const Object& object, DrawList& list, float alpha) {
     if (mask && !mask->Enabled()) mask = nullptr;
     const auto* rectMask = object.Get<RectMask>();
     const bool clips = rectMask && rectMask->Enabled();
-    if (clips) list.PushClip(WorldBounds(object));
     // A mask shapes its own graphics too: an ellipse mask on a plain image is a disc behind its children.
     if (mask) list.PushMask(mask->Shape());
     if (!mask || mask->showGraphic) {
@@ -62,6 +61,7 @@ void Visit(const Object& object, DrawList& list, float alpha) {
             if (graphic && graphic->Enabled() && !graphic->DestroyRequested()) graphic->Populate(list, alpha);
         }
     }
+    if (clips) list.PushClip(WorldBounds(object));
     for (size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), list, alpha);
     if (mask) list.PopMask();
     if (clips) list.PopClip();

@@ -110,7 +110,10 @@ void Window::SyncSize() {
 }
 
 void Window::Present() {
-    if (!impl_->headless) SDL_RenderPresent(impl_->renderer);
+    if (impl_->headless)
+        SDL_RenderFlush(impl_->renderer);  // the picture in memory is the frame: draw it now
+    else
+        SDL_RenderPresent(impl_->renderer);
 }
 
 void* Window::Device() const {
