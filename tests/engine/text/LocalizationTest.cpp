@@ -69,9 +69,11 @@ protected:
 
 TEST_F(LocalizationTest, TranslatesInTheCurrentLanguageAndFallsBackToEnglish) {
     Write("text/menu.xml", kMenu);
+    Write("text/story.xml", R"(<Terms><Term key="Story/Intro" en="Once&#10;upon a time"/></Terms>)");
     ASSERT_EQ(LoadError(), "");
-    EXPECT_EQ(Localization::TermCount(), 3u);
+    EXPECT_EQ(Localization::TermCount(), 4u);
     EXPECT_EQ(Localization::Translate("Menu/Play"), "Play");
+    EXPECT_EQ(Localization::Translate("Story/Intro"), "Once\nupon a time");
     ASSERT_TRUE(Localization::SetLanguage("ko"));
     EXPECT_EQ(Localization::Translate("Menu/Play"), "플레이");
     EXPECT_EQ(Localization::Translate("Menu/Play", "tr"), "Oyna");

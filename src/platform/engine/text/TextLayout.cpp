@@ -152,10 +152,10 @@ Rect ToRect(const PangoRectangle& r) {
     return {{r.x * unit, r.y * unit}, {(r.x + r.width) * unit, (r.y + r.height) * unit}};
 }
 
-// Where a block of `size` goes along one side of `room`; -1 start, 0 centre, 1 end.
+// Where a block of `size` goes along one side of `room`; -1 start, 0 centre, 1 end. With no room
+// the block hangs from that point: centred on it, or ending at it.
 float Offset(float room, float size, int side) {
-    if (room <= 0) return 0;
-    return (room - size) * (static_cast<float>(side) + 1) * 0.5f;
+    return (std::max(room, 0.0f) - size) * (static_cast<float>(side) + 1) * 0.5f;
 }
 
 uint8_t Unpremultiply(uint32_t channel, uint32_t alpha) {
