@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextLayout.h"
 
@@ -155,6 +156,16 @@ TEST_F(TextLayoutTest, NeutralTextTakesTheBaseDirectionAndArabicIsRightToLeftInA
                     .Measure()
                     .rightToLeft);
     EXPECT_TRUE(TextLayout("المستوى 3", Style(), {400, 100}).Measure().rightToLeft);
+}
+
+TEST_F(TextLayoutTest, MalformedTextIsRepairedAndReported) {
+    Log::ResetCounts();
+    TextStyle style = Style();
+    style.fontSize = 0;  // sizes below one are raised to one
+    TextLayout layout("Caf\xC3 ok", style, {400, 100});
+    EXPECT_EQ(layout.Measure().lines, (std::vector<std::string>{"Caf\uFFFD ok"}));
+    EXPECT_FLOAT_EQ(layout.Measure().fontSize, 1);
+    EXPECT_EQ(Log::ErrorCount(), 1);
 }
 
 TEST_F(TextLayoutTest, OutlineDrawsUnderTheFillAndShrinksWithTheText) {

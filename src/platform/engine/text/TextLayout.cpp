@@ -20,6 +20,7 @@ constexpr int kMaxTextureSide = 4096;  // a side every renderer accepts
 constexpr float kEdgePixels = 2;       // room for antialiasing around the ink
 constexpr float kFitSlack = 0.01f;     // rounding in Pango's units must not fail a fit
 constexpr float kShrinkStep = 1;
+constexpr float kSmallestSize = 1;  // below it the shaper has no glyphs to give
 
 struct GObjectDeleter {
     void operator()(void* object) const {
@@ -212,8 +213,21 @@ struct TextLayout::Shaped {
     }
 };
 
-TextLayout::TextLayout(const std::string& text, const TextStyle& style, glm::vec2 box)
+// The text itself, or a copy with each malformed byte sequence replaced and an error logged.
+std::string ValidText(const std::string& text) {
+    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
+    gchar* repaired = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string valid(repaired);
+    g_free(repaired);
+    Log::Error("Text: \"{}\" is not UTF-8", valid);
+    return valid;
+}
+
+TextLayout::TextLayout(const std::string& source, const TextStyle& style, glm::vec2 box)
     : shaped_(std::make_unique<Shaped>()), style_(style), box_(box) {
+    const std::string text = ValidText(source);
+    style_.fontSize = std::max(style_.fontSize, kSmallestSize);
+    style_.minFontSize = std::max(style_.minFontSize, kSmallestSize);
     Shaped& s = *shaped_;
     s.context.reset(pango_font_map_create_context(PrivateFonts::Map()));
     cairo_font_options_t* options = cairo_font_options_create();
@@ -230,7 +244,7 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, glm::vec
     const std::string_view family = Fonts::ForLanguage(style.language);
     s.font = pango_font_description_new();
     pango_font_description_set_family(s.font, Fonts::WithFallbacks(family).c_str());
-    pango_font_description_set_weight(s.font, WeightOf(style.weight));
+    pango_font_description_set_weight(s.font, WeightOf(style_.weight));
     pango_layout_set_text(s.layout.get(), text.c_str(), static_cast<int>(text.size()));
     PangoAttrList* attributes = ScriptFonts(text, family);
     pango_layout_set_attributes(s.layout.get(), attributes);
