@@ -9,6 +9,7 @@
 #include "engine/physics/ContactHandler.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/SceneFiles.h"
 
 using namespace engine;
 
@@ -184,6 +185,27 @@ TEST_F(PhysicsTest, DestroyedColliderEndsItsContactsWithoutDanglingNotices) {
     // The ball is gone by then, so only its tag is left to tell.
     EXPECT_EQ(notices.back(), "Ground: collision exit - Ball");
     EXPECT_EQ(notices.size(), 3u);
+}
+
+TEST_F(PhysicsTest, SceneFilesDescribeBodiesAndAThrownBodyFallsByItsGravityScale) {
+    Object& sugar = SceneFiles::Build(ParseXml(R"(<Object name="Sugar" tag="Sugar" pos="0 540">
+  <Rigidbody2D bodyType="kinematic" gravityScale="1.5" freezeRotation="true"/>
+  <CircleCollider2D radius="54" offset="0 0" isTrigger="false"/>
+</Object>)",
+                                               "Prefabs/Sugar.xml"),
+                                      scene.Root());
+    auto& body = *sugar.Get<Rigidbody2D>();
+    Run(1);
+    EXPECT_FLOAT_EQ(sugar.WorldPosition().y, 540);  // waiting on the arm
+    body.SetKinematic(false);                       // thrown
+    body.SetVelocity({2, 0});
+    Run(1);
+    EXPECT_NEAR(sugar.WorldPosition().x, 2 * kUnit, 1.0f);
+    EXPECT_NEAR(sugar.WorldPosition().y, 540 - 0.5f * 1.5f * 10 * kUnit, 0.02f * 1.5f * 10 * kUnit);
+
+    EXPECT_THROW(SceneFiles::Build(ParseXml("<Object><Rigidbody2D bodyType='floating'/></Object>", "Prefabs/Bad.xml"),
+                                   scene.Root()),
+                 LoadError);
 }
 
 }  // namespace
