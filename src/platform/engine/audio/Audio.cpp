@@ -260,8 +260,9 @@ void Audio::LoadBank(std::string_view path) {
     StopAll();
     state.bank =
         SoundBank::Parse(*text, name, folder, [](const std::string& file) { return Assets::Read(file).has_value(); });
-    state.parameters.clear();
-    for (const auto& parameter : state.bank->Parameters()) state.parameters[parameter.name] = parameter.initial;
+    // Values set before the bank came (the settings' volumes, say) stay; the rest start at the bank's.
+    for (const auto& parameter : state.bank->Parameters())
+        state.parameters.try_emplace(parameter.name, parameter.initial);
     AssetNames::SetChecker(SoundTag::kKind,
                            [](std::string_view event) { return state.bank && state.bank->Knows(event); });
     if (state.open) LoadChunks();
