@@ -1,10 +1,9 @@
 #include "Collider2D.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Physics.h"
-#include "PhysicsWorld.h"
+#include "PhysicsBody.h"
 #include "Rigidbody2D.h"
 
 namespace engine {
@@ -33,48 +32,41 @@ void Collider2D::Attach() {
         body = ownBody_.get();
     }
     const Shape outline = Outline();
-    const glm::vec2 scale = physics::WorldScale(GetObject());
-    const glm::vec2 center = Physics::ToWorld(outline.center * scale);
-    b2CircleShape circle;
-    b2PolygonShape box;
-    b2FixtureDef definition;
-    if (outline.circle) {
-        circle.m_p = physics::ToB2(center);
-        circle.m_radius =
-            std::max(outline.radius * std::max(scale.x, scale.y) / Physics::kCanvasPerUnit, b2_linearSlop);
-        definition.shape = &circle;
-    } else {
-        const glm::vec2 half = glm::max(Physics::ToWorld(outline.size * scale) * 0.5f, glm::vec2(b2_linearSlop));
-        box.SetAsBox(half.x, half.y, physics::ToB2(center), 0);
-        definition.shape = &box;
-    }
-    definition.isSensor = isTrigger_;
+    const glm::vec2 scale = simulation::WorldScale(GetObject());
+    ShapeDefinition definition;
+    definition.circle = outline.circle;
+    definition.center = Physics::ToWorld(outline.center * scale);
+    definition.radius = outline.radius * std::max(scale.x, scale.y) / Physics::kCanvasPerUnit;
+    definition.halfSize = Physics::ToWorld(outline.size * scale) * 0.5f;
+    definition.trigger = isTrigger_;
     definition.density = density_;
     definition.friction = friction_;
-    definition.restitution = bounciness_;
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    fixture_ = std::make_unique<PhysicsFixture>(PhysicsFixture{body->body->CreateFixture(&definition), body->body});
-    if (body->rigidbody) body->rigidbody->RefreshMass();
+    definition.bounciness = bounciness_;
+    definition.collider = this;
+    shape_ = body->AddShape(definition);
+    shapeBody_ = body;
+    if (body->Rigidbody()) body->Rigidbody()->RefreshMass();
 }
 
 void Collider2D::Detach() {
-    if (fixture_ && !ownBody_) fixture_->body->DestroyFixture(fixture_->fixture);
-    fixture_.reset();
-    ownBody_.reset();  // takes its fixture with it
+    if (shape_ && !ownBody_) shapeBody_->RemoveShape(shape_);
+    shape_ = nullptr;
+    shapeBody_ = nullptr;
+    ownBody_.reset();  // takes its shape with it
 }
 
 void Collider2D::SetOffset(glm::vec2 offset) {
     offset_ = offset;
-    if (fixture_) Reattach();
+    if (shape_) Reattach();
 }
 
 void Collider2D::SetTrigger(bool trigger) {
     isTrigger_ = trigger;
-    if (fixture_) fixture_->fixture->SetSensor(trigger);
+    if (shape_) simulation::SetTrigger(*shape_, trigger);
 }
 
 bool Collider2D::OverlapPoint(glm::vec2 worldPoint) const {
-    return fixture_ && fixture_->fixture->TestPoint(physics::ToB2(worldPoint));
+    return shape_ && simulation::Contains(*shape_, worldPoint);
 }
 
 void CircleCollider2D::SetRadius(float radius) {

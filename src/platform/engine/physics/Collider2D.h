@@ -7,8 +7,8 @@
 
 namespace engine {
 
-struct PhysicsBody;
-struct PhysicsFixture;
+class PhysicsBody;
+struct PhysicsShape;
 
 // A shape of its object's body, in the object's own canvas units. Without a Rigidbody2D on the
 // object it is static. A trigger reports contacts and lets everything through.
@@ -54,7 +54,8 @@ private:
     float density_ = 1;
     float friction_ = 0.4f;
     float bounciness_ = 0;
-    std::unique_ptr<PhysicsFixture> fixture_;
+    PhysicsShape* shape_ = nullptr;  // owned by its body
+    PhysicsBody* shapeBody_ = nullptr;
     std::unique_ptr<PhysicsBody> ownBody_;  // the static body of a collider without a Rigidbody2D
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 enum class BodyType { Dynamic, Kinematic, Static };
 enum class ForceMode { Force, Impulse };
 
-struct PhysicsBody;
+class PhysicsBody;
 
 // Makes its object a physics body. Dynamic bodies fall and collide, and their object follows
 // them after each step; kinematic bodies ignore gravity and forces and follow their object when it
