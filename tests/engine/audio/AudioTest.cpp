@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/assets/Assets.h"
@@ -153,6 +154,24 @@ TEST_F(AudioTest, OnADeviceMusicCrossFadesAndEmittersStopTheirOwnSounds) {
     EXPECT_TRUE(Audio::IsPlaying(second));  // still fading
     for (int frame = 0; frame < 10; ++frame) Engine::Frame(kFrame);
     EXPECT_FALSE(Audio::IsPlaying(second));
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(AudioTest, ManyEffectsAtOnceTakeTheOldestChannelsAndPausingHoldsThem) {
+    Start("dummy");
+    ASSERT_FALSE(Audio::Silent());
+    Audio::PauseAll();  // so that none ends on its own while the test runs
+    std::vector<PlayingId> ids;
+    for (int i = 0; i < 40; ++i) ids.push_back(Audio::Post("CurrencyEarn"));
+    const auto playing = std::count_if(ids.begin(), ids.end(), [](PlayingId id) { return Audio::IsPlaying(id); });
+    EXPECT_EQ(playing, 22);  // every channel but the two kept for music
+    EXPECT_FALSE(Audio::IsPlaying(ids.front()));
+    EXPECT_TRUE(Audio::IsPlaying(ids.back()));
+    const PlayingId music = Audio::Post("PanloreMusic");
+    EXPECT_TRUE(Audio::IsPlaying(music));  // effects never take the music's channel
+    Audio::ResumeAll();
+    Audio::StopAll();
+    EXPECT_FALSE(Audio::IsPlaying(ids.back()) || Audio::IsPlaying(music));
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 

@@ -158,7 +158,10 @@ int TakeMusicChannel(const SoundEvent& event) {
 int TakeEffectChannel() {
     int channel = Mix_GroupAvailable(kEffectsGroup);
     if (channel >= 0) return channel;
-    channel = Mix_GroupOldest(kEffectsGroup);
+    // Sounds are listed in the order they started (the mixer's own clock is too coarse to tell).
+    auto oldest = std::find_if(state.playing.begin(), state.playing.end(),
+                               [](const Playing& sound) { return !IsMusicChannel(sound.channel); });
+    channel = oldest != state.playing.end() ? oldest->channel : Mix_GroupOldest(kEffectsGroup);
     Mix_HaltChannel(channel);
     ForgetChannel(channel);
     return channel;
