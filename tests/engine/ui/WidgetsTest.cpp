@@ -28,6 +28,12 @@ TEST_F(WidgetsTest, ButtonClicksTintsAndStaysQuietWhenSwitchedOff) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(object.Get<HitArea>()->color, button.normalColor);
 
+    MoveTo({300, 300});
+    MoveTo({10, 0});  // a mouse over it, without a press
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Highlighted);
+    MoveTo({300, 300});
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Normal);
+
     button.SetInteractable(false);
     Tap({0, 0});
     EXPECT_EQ(object.Get<HitArea>()->color, button.disabledColor);

@@ -40,6 +40,7 @@ std::vector<Input::Queued>& Queue() {
 }
 PressState press;
 Ref<Component> focus;
+Ref<Object> hovered;
 
 bool BlocksSubtree(const Object& object, glm::vec2 point) {
     for (auto* group : object.GetAll<CanvasGroup>())
@@ -210,9 +211,23 @@ void Input::Press(glm::vec2 point) {
                              [event = MakeEvent(point)](PointerDownHandler& handler) { handler.OnPointerDown(event); });
 }
 
+void Input::Hover(glm::vec2 point) {
+    Object* target = Bubble<HoverHandler>(HitObject(point));
+    if (hovered == target) return;
+    PointerEvent event;
+    event.position = point;
+    Object* left = hovered.Get();
+    hovered = target;
+    Send<HoverHandler>(left, "OnPointerExit", [&event](HoverHandler& handler) { handler.OnPointerExit(event); });
+    Send<HoverHandler>(target, "OnPointerEnter", [&event](HoverHandler& handler) { handler.OnPointerEnter(event); });
+}
+
 void Input::Move(glm::vec2 point) {
     position_ = point;
-    if (!held_) return;
+    if (!held_) {
+        Hover(point);
+        return;
+    }
     if (!press.beyondThreshold && glm::distance(point, press.start) > kDragThreshold) {
         press.beyondThreshold = true;
         if (press.dragTarget) {
@@ -249,6 +264,7 @@ void Input::Reset() {
     Queue().clear();
     press = PressState{};
     focus.Reset();
+    hovered.Reset();
     held_ = false;
     backPressed_ = false;
     position_ = glm::vec2(0);

@@ -61,6 +61,7 @@ private:
     static void Press(glm::vec2 point);
     static void Move(glm::vec2 point);
     static void Release(glm::vec2 point);
+    static void Hover(glm::vec2 point);
 
     static inline bool backPressed_ = false;
     static inline bool held_ = false;

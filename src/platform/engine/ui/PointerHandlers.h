@@ -59,6 +59,14 @@ public:
     virtual void OnEndDrag(const PointerEvent& event) = 0;
 };
 
+// A pointer that moves without a press (a mouse) comes over the object, or leaves it.
+class HoverHandler {
+public:
+    virtual ~HoverHandler() = default;
+    virtual void OnPointerEnter(const PointerEvent& event) = 0;
+    virtual void OnPointerExit(const PointerEvent& event) = 0;
+};
+
 // Keys that editing text needs.
 enum class Key { Backspace, Delete, Enter, Left, Right, Home, End };
 

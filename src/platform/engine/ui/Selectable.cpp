@@ -39,7 +39,8 @@ void Selectable::SetInteractable(bool value) {
 
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
-    return pressed_ ? State::Pressed : State::Normal;
+    if (pressed_) return State::Pressed;
+    return hovered_ ? State::Highlighted : State::Normal;
 }
 
 void Selectable::RefreshTint() {
@@ -64,8 +65,18 @@ void Selectable::OnPointerUp(const PointerEvent&) {
     RefreshTint();
 }
 
+void Selectable::OnPointerEnter(const PointerEvent&) {
+    hovered_ = true;
+    RefreshTint();
+}
+
+void Selectable::OnPointerExit(const PointerEvent&) {
+    hovered_ = false;
+    RefreshTint();
+}
+
 void Selectable::OnDisable() {
-    pressed_ = false;
+    pressed_ = hovered_ = false;
     RefreshTint();
 }
 

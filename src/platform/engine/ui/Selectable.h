@@ -9,7 +9,7 @@ namespace engine {
 
 // A control that can be switched off and tints its target graphic for its state: normal,
 // highlighted, pressed or disabled. An alpha group above with `interactable` false switches it off too.
-class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
+class Selectable : public Component, public PointerDownHandler, public PointerUpHandler, public HoverHandler {
 public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
@@ -31,6 +31,8 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
 
 protected:
     void Awake() override;
@@ -39,6 +41,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool hovered_ = false;
     Color baseColor_{1, 1, 1, 1};
     bool baseKnown_ = false;
 };
