@@ -56,7 +56,7 @@ void WiredValueCalls::Write(std::string_view tag, Node& parent) const {
         }
         Node element;
         element.tag = tag;
-        if (wired.call.target) element.SetAttribute("target", "/" + wired.call.target->Path());
+        if (wired.call.target) element.SetAttribute("target", detail::FormatObjectRef(wired.call.target.Get()));
         element.SetAttribute("call", wired.call.text);
         parent.children.push_back(std::move(element));
     }
