@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/assets/Assets.h"
 #include "engine/text/Text.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -13,6 +14,10 @@ namespace {
 
 class LayoutTest : public UiTest {
 protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Assets::SetRoot(GRILLMONT_SOURCE_DIR "/assets");  // the fonts that texts measure with
+    }
     // A panel of the given size with children asking for the given preferred sizes.
     Object& Panel(glm::vec2 size, const std::vector<glm::vec2>& preferred) {
         Object& panel = canvas->AddChild("Panel");
@@ -125,7 +130,8 @@ TEST_F(LayoutTest, FitterSizesToContentAndNestedGroupsFollow) {
     text.text = "Twelve chars";
     text.fontSize = 40;
     Frame();
-    const glm::vec2 textSize(12 * 40 * 0.55f, 40 * 1.25f);
+    const glm::vec2 textSize = Layout::MeasureText(text, 0);
+    EXPECT_GT(textSize.x, 150);
     EXPECT_FLOAT_EQ(outer.LocalRect().Size().x, textSize.x);
     EXPECT_FLOAT_EQ(outer.LocalRect().Size().y, 38 + 10 + textSize.y);
     ExpectRect(FromTopLeft(inner), {0, 0}, {68, 38});
@@ -134,6 +140,12 @@ TEST_F(LayoutTest, FitterSizesToContentAndNestedGroupsFollow) {
     inner.AddChild("Cell").Add<LayoutElement>().preferredSize = {20, 100};
     Frame();
     EXPECT_FLOAT_EQ(outer.LocalRect().Size().y, 108 + 10 + textSize.y);
+
+    // A longer text widens the column.
+    text.SetText("Twelve chars and more");
+    Frame();
+    EXPECT_FLOAT_EQ(outer.LocalRect().Size().x, Layout::MeasureText(text, 0).x);
+    EXPECT_GT(outer.LocalRect().Size().x, textSize.x);
 }
 
 TEST_F(LayoutTest, SettledLayoutDoesNoWork) {

@@ -8,7 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 
@@ -17,13 +19,9 @@ namespace {
 // Placing can move what it placed (a fitted child resizes its parent's group), so a change may
 // take several passes to settle; a layout that never settles stops here.
 constexpr int kMaxPasses = 4;
-// A rough text measure for when no renderer is present: average glyph width and line height.
-constexpr float kGlyphWidthShare = 0.55f;
-constexpr float kLineHeightShare = 1.25f;
-
 uint64_t settledAt = 0;
 bool everRun = false;
-Layout::TextMeasure textMeasure;
+Layout::TextMeasurer textMeasurer;
 
 struct Pending {
     int depth = 0;
@@ -98,7 +96,9 @@ LayoutSizes Layout::SizesOf(const Object& object) {
     if (group && group->Enabled()) {
         sizes = group->Sizes();
     } else if (text && text->Enabled()) {
-        sizes.preferred = MeasureText(*text, object.LocalRect().Size().x);
+        // Its width unwrapped, so that a box that fits it can grow; its height as wrapped now.
+        const float width = object.LocalRect().Size().x;
+        sizes.preferred = {MeasureText(*text, 0).x, MeasureText(*text, width).y};
     } else {
         sizes.preferred = sizes.min = object.LocalRect().Size();
     }
@@ -113,33 +113,30 @@ LayoutSizes Layout::SizesOf(const Object& object) {
     return sizes;
 }
 
-void Layout::SetTextMeasure(TextMeasure measure) {
-    textMeasure = std::move(measure);
+void Layout::SetTextMeasurer(TextMeasurer measurer) {
+    textMeasurer = std::move(measurer);
 }
 
 glm::vec2 Layout::MeasureText(const Text& text, float maxWidth) {
-    if (textMeasure) return textMeasure(text, maxWidth);
-    int characters = 0, lines = text.text.empty() ? 0 : 1, longest = 0;
-    for (unsigned char c : text.text) {
-        if (c == '\n') {
-            ++lines;
-            characters = 0;
-            continue;
-        }
-        if ((c & 0xC0) != 0x80) longest = std::max(longest, ++characters);
-    }
-    float width = static_cast<float>(longest) * text.fontSize * kGlyphWidthShare;
-    if (text.wrap && maxWidth > 0 && width > maxWidth) {
-        lines += static_cast<int>(std::ceil(width / maxWidth)) - 1;
-        width = maxWidth;
-    }
-    return {width, static_cast<float>(lines) * text.fontSize * kLineHeightShare};
+    if (textMeasurer) return textMeasurer(text, maxWidth);
+    if (text.text.empty()) return glm::vec2(0);
+    TextStyle style;
+    style.fontSize = text.fontSize;
+    style.minFontSize = text.minFontSize;
+    style.wrap = text.wrap;
+    style.shrinkToFit = false;  // the natural size, not what a small box would shrink it to
+    style.weight = text.weight;
+    style.outlineWidth = text.outlineWidth;
+    style.language = Localization::CurrentCode();
+    style.rightToLeft = Localization::IsRightToLeft();
+    const glm::vec2 box(text.wrap && maxWidth > 0 ? maxWidth : 0, 0);
+    return TextLayout(text.text, style, box).Measure().extent;
 }
 
 void Layout::Reset() {
     settledAt = 0;
     everRun = false;
-    textMeasure = nullptr;
+    textMeasurer = nullptr;
 }
 
 void LayoutController::OnDisable() {

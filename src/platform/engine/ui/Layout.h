@@ -20,7 +20,7 @@ struct LayoutSizes {
 // nothing in frames where nothing changed.
 class Layout {
 public:
-    using TextMeasure = std::function<glm::vec2(const Text& text, float maxWidth)>;
+    using TextMeasurer = std::function<glm::vec2(const Text& text, float maxWidth)>;
 
     static void Install();
     // Lays out what changed since the last run, repeating while placing moves more.
@@ -28,8 +28,9 @@ public:
     // What an object asks for: from its layout group, else its text, else its current size;
     // a LayoutElement overrides each size it sets.
     static LayoutSizes SizesOf(const Object& object);
-    // How texts measure; the text renderer sets the real one.
-    static void SetTextMeasure(TextMeasure measure);
+    // The natural size of a text, wrapped within `maxWidth` if it wraps and that is above 0.
+    // Shaped with the game's fonts unless a measurer is set.
+    static void SetTextMeasurer(TextMeasurer measurer);
     static glm::vec2 MeasureText(const Text& text, float maxWidth);
     static void Reset();
 };
