@@ -32,7 +32,9 @@ void Text::OnDestroy() {
 }
 
 void Text::SetText(std::string value) {
+    if (text == value) return;
     text = std::move(value);
+    GetObject().MarkLayoutDirty();  // a box that fits its text must grow or shrink with it
 }
 
 Text::Key Text::CurrentKey() const {
