@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/App.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -126,8 +128,8 @@ TEST_F(LocalizationTest, SystemLanguageComesFromTheEnvironmentUnlessOverridden) 
     const Case cases[] = {{nullptr, "tr_TR.UTF-8", "tr"},
                           {"ko_KR.UTF-8", "en_US.UTF-8", "ko"},
                           {"", "ru_RU", "ru"},
-                          {nullptr, "C.UTF-8", ""},
-                          {nullptr, nullptr, ""},
+                          {nullptr, "C.UTF-8", "en"},
+                          {nullptr, nullptr, "en"},
                           {"es_ES", "de_DE", "es"}};
     ::unsetenv("LC_MESSAGES");
     for (const Case& c : cases) {
@@ -136,7 +138,7 @@ TEST_F(LocalizationTest, SystemLanguageComesFromTheEnvironmentUnlessOverridden) 
         c.lang ? ::setenv("LANG", c.lang, 1) : ::unsetenv("LANG");
         EXPECT_EQ(Localization::SystemLanguage(), c.expected);
     }
-    Localization::OverrideSystemLocale("ja_JP");
+    App::SetLocale("ja_JP");
     EXPECT_EQ(Localization::SystemLanguage(), "ja");
 }
 

@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "engine/render/WindowEvent.h"
+
 namespace engine {
 
 // Opens the drawing surface. A window is resizable and may be fullscreen; a headless one draws
@@ -33,6 +37,8 @@ public:
     // Reads the current size and passes it on to Screen when it changed; called every frame.
     void SyncSize();
     void Present();
+    // The desktop's events since the last call; a headless window has none.
+    std::vector<WindowEvent> Poll();
 
     // The renderer behind the window, for the render folder's sources (an SDL_Renderer).
     void* Device() const;

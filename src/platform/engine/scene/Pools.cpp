@@ -19,7 +19,12 @@ struct Pool {
 };
 
 std::map<const Template*, Pool> pools;
-std::unordered_map<const Object*, const Template*> members;
+// Members by address, with a reference that tells a live member from a new object at a freed address.
+struct Member {
+    Ref<Object> object;
+    const Template* source;
+};
+std::unordered_map<const Object*, Member> members;
 
 Object* Holder(Pool& pool) {
     if (pool.holder) return pool.holder.Get();
@@ -36,7 +41,7 @@ void Grow(Pool& pool, int count) {
     Object* holder = Holder(pool);
     for (int i = 0; i < count; ++i) {
         Object& made = SceneFiles::Instantiate(*pool.source, *holder);
-        members[&made] = pool.source;
+        members[&made] = Member{&made, pool.source};
         pool.idle.emplace_back(&made);
     }
 }
@@ -76,7 +81,11 @@ Object* Pools::Spawn(const Template& source, Object& parent) {
 bool Pools::Despawn(Object& object) {
     auto member = members.find(&object);
     if (member == members.end()) return false;
-    auto it = pools.find(member->second);
+    if (member->second.object.Get() != &object) {
+        members.erase(member);
+        return false;
+    }
+    auto it = pools.find(member->second.source);
     if (it == pools.end()) return false;
     Pool& pool = it->second;
     for (const auto& idle : pool.idle)

@@ -1,5 +1,7 @@
 #include "Localization.h"
 
+#include "engine/core/App.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -41,7 +43,6 @@ std::vector<Term> terms;
 std::map<std::string, size_t, std::less<>> termIndex;
 size_t current = kEnglish;
 std::string currentCode(kLanguages[kEnglish].code);
-std::optional<std::string> systemLocale;
 std::set<std::string, std::less<>> fallbackWarned;
 
 std::string Lower(std::string_view text) {
@@ -166,7 +167,7 @@ void Localization::Clear() {
     AssetNames::SetChecker(TermTag::kKind, nullptr);
     current = kEnglish;
     currentCode = kLanguages[kEnglish].code;
-    systemLocale.reset();
+
     OnLanguageChanged.RemoveAll();
 }
 
@@ -220,24 +221,7 @@ bool Localization::SetLanguage(std::string_view language) {
 }
 
 std::string Localization::SystemLanguage() {
-    std::string locale;
-    if (systemLocale) {
-        locale = *systemLocale;
-    } else {
-        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const char* value = std::getenv(variable);
-            if (value && *value) {
-                locale = value;
-                break;
-            }
-        }
-    }
-    std::string primary = PrimaryTag(locale);
-    return primary == "c" || primary == "posix" ? std::string() : primary;
-}
-
-void Localization::OverrideSystemLocale(std::string locale) {
-    systemLocale = std::move(locale);
+    return App::LanguageCode();
 }
 
 std::string Localization::FixRightToLeft(std::string_view text, int maxCharactersPerLine) {

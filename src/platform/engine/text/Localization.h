@@ -55,10 +55,8 @@ public:
     static bool IsRightToLeft() { return Current().rightToLeft; }
     static inline Event<> OnLanguageChanged;
 
-    // The device's language code ("de" for "de_DE.UTF-8") from LC_ALL, LC_MESSAGES or LANG,
-    // unless a locale was set in their place; empty for none or "C".
+    // The device's language code ("de" for "de_DE.UTF-8"), as App reads it; "en" for none or "C".
     static std::string SystemLanguage();
-    static void OverrideSystemLocale(std::string locale);
 
     // Makes a text put together at run time read right to left in a right-to-left language: it
     // starts its paragraphs right to left whatever the first word, and breaks lines of more than

@@ -1,0 +1,220 @@
+#include "GameHost.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/App.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/Textures.h"
+#include "engine/render/Window.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextTextures.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Layout.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAssetsFolder = "assets";
+
+// The assets folder: beside the working directory when run from the source tree, else beside the binary.
+std::string FindAssets() {
+    if (fs::exists(fs::path(kAssetsFolder) / "Scenes")) return kAssetsFolder;
+    std::error_code error;
+    fs::path binary = fs::read_symlink("/proc/self/exe", error);
+    for (fs::path at = binary.parent_path(); !error && !at.empty() && at != at.root_path(); at = at.parent_path())
+        if (fs::exists(at / kAssetsFolder / "Scenes")) return (at / kAssetsFolder).string();
+    return kAssetsFolder;
+}
+
+}  // namespace
+
+GameHost::GameHost(Options options) : options_(std::move(options)) {}
+
+GameHost::~GameHost() {
+    Shutdown();
+}
+
+bool GameHost::PrepareDataDir() {
+    dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    std::error_code error;
+    fs::create_directories(dataDir_, error);
+    const fs::path probe = fs::path(dataDir_) / ".writable";
+    { std::ofstream(probe) << "ok"; }
+    if (error || !fs::exists(probe)) {
+        engine::Log::Error("Grillmont: the data folder {} cannot be written{}{}", dataDir_, error ? ": " : "",
+                           error ? error.message() : "");
+        return false;
+    }
+    fs::remove(probe, error);
+    engine::App::SetDataFolder(dataDir_);
+    engine::Log::SetFile((fs::path(dataDir_) / "grillmont.log").string());
+    return true;
+}
+
+bool GameHost::OpenPreferences() {
+    switch (engine::Preferences::Open(dataDir_)) {
+        case engine::Preferences::OpenResult::Opened: return true;
+        case engine::Preferences::OpenResult::InUse:
+            engine::Log::Error("Grillmont: another game is running on {}; close it first", dataDir_);
+            return false;
+        case engine::Preferences::OpenResult::Unwritable:
+            engine::Log::Error("Grillmont: saved values cannot be written in {}", dataDir_);
+            return false;
+    }
+    return false;
+}
+
+bool GameHost::OpenWindow() {
+    engine::Window::Options window;
+    window.size = {options_.width, options_.height};
+    window.fullscreen = options_.fullscreen;
+    window.headless = options_.headless;
+    try {
+        window_ = std::make_unique<engine::Window>(window);
+    } catch (const std::exception& error) {
+        engine::Log::Error("Grillmont: {}", error.what());
+        return false;
+    }
+    return true;
+}
+
+void GameHost::ApplyDriverSettings() {
+    if (!options_.locale.empty()) engine::App::SetLocale(options_.locale);
+    engine::Random::SeedShared(options_.seed ? *options_.seed : static_cast<uint64_t>(engine::Clock::UtcNow().Ticks()));
+    if (!options_.now.empty()) {
+        if (auto now = engine::Date::ParseIso(options_.now))
+            engine::Clock::SetVirtual(*now);
+        else
+            engine::Log::Error("Grillmont: --now {} is no date such as 2026-12-29T10:00:00", options_.now);
+    } else if (options_.headless) {
+        engine::Clock::SetVirtual(engine::Clock::UtcNow());
+    }
+}
+
+void GameHost::InstallSubsystems() {
+    engine::Sprites::InstallChecker();
+    engine::Renderer::Install(*window_);
+    engine::TextTextures::Set(
+        [](const engine::TextPixels& pixels) {
+            return engine::Textures::Create({pixels.width, pixels.height}, pixels.rgba);
+        },
+        [](engine::TextureId texture) { engine::Textures::Destroy(texture); });
+    engine::Fonts::SetFolder((fs::path(engine::Assets::Root()) / "fonts").string());
+    engine::Localization::LoadTerms();
+    engine::Preferences::Install();
+    engine::Input::Install();
+    engine::Layout::Install();
+    engine::Physics::Install();
+    engine::Audio::Install();
+    engine::Audio::LoadBank();
+}
+
+bool GameHost::Start() {
+    // The driver runs faster than real time: its sounds go to a silent device.
+    if (options_.headless) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::Assets::SetRoot(FindAssets());
+    ApplyDriverSettings();
+    if (!PrepareDataDir() || !OpenPreferences() || !OpenWindow()) return false;
+    try {
+        InstallSubsystems();
+    } catch (const std::exception& error) {
+        engine::Log::Error("Grillmont: {}", error.what());
+        return false;
+    }
+    engine::Time::SetTargetFrameRate(60);
+    engine::Scenes::SetBuilder(&engine::SceneFiles::BuildScene);
+    const std::string scene = options_.scene.empty() ? kDefaultScene : options_.scene;
+    engine::Scenes::LoadNow(scene);
+    if (!engine::Scenes::Active()) {
+        engine::Log::Error("Grillmont: the scene {} could not be loaded", scene);
+        return false;
+    }
+    started_ = true;
+    return true;
+}
+
+void GameHost::Frame(double seconds) {
+    window_->SyncSize();
+    engine::Engine::Frame(seconds);
+}
+
+void GameHost::SetFocus(bool focused) {
+    if (focused) engine::Audio::Resume();
+    engine::App::Paused.Raise(!focused);
+    engine::App::Focused.Raise(focused);
+    if (!focused) engine::Audio::Suspend();
+}
+
+bool GameHost::PumpEvents() {
+    using Kind = engine::WindowEvent::Kind;
+    for (const auto& event : window_->Poll()) {
+        switch (event.kind) {
+            case Kind::Quit: return false;
+            case Kind::PointerDown: engine::Input::PointerDown(event.pixel); break;
+            case Kind::PointerMove: engine::Input::PointerMove(event.pixel); break;
+            case Kind::PointerUp: engine::Input::PointerUp(event.pixel); break;
+            case Kind::Back: engine::Input::Back(); break;
+            case Kind::Text: engine::Input::TypeText(event.text); break;
+            case Kind::Backspace: engine::Input::KeyPress(engine::Key::Backspace); break;
+            case Kind::Enter: engine::Input::KeyPress(engine::Key::Enter); break;
+            case Kind::FocusLost: SetFocus(false); break;
+            case Kind::FocusGained: SetFocus(true); break;
+        }
+    }
+    return true;
+}
+
+int GameHost::RunInteractive() {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    long frames = 0;
+    while (!engine::Engine::QuitRequested() && PumpEvents()) {
+        if (options_.frames && frames >= *options_.frames) break;
+        const auto frameStart = clock::now();
+        const double elapsed = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        Frame(std::min(elapsed, 0.1));
+        ++frames;
+        const auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine::Time::TargetFrameRate()));
+        std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(budget));
+    }
+    return engine::Log::EngineErrorCount() > 0 ? 1 : 0;
+}
+
+bool GameHost::Screenshot(const std::string& path) {
+    return engine::Renderer::Screenshot(path);
+}
+
+void GameHost::Shutdown() {
+    if (!started_ && !window_) return;
+    started_ = false;
+    engine::Preferences::Flush();
+    engine::Engine::Reset();
+    engine::Audio::Close();
+    engine::Renderer::Uninstall();
+    engine::TextTextures::Clear();
+    window_.reset();
+    engine::Preferences::Close();
+}
+
+}  // namespace app

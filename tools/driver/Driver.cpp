@@ -1,0 +1,314 @@
+#include "Driver.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "Tree.h"
+#include "engine/core/App.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
+
+namespace driver {
+
+namespace {
+
+double ParseSeconds(const Command& command, size_t index) {
+    double seconds = 0;
+    if (index >= command.args.size() || !engine::text::ParseFloat(command.args[index], seconds) || seconds < 0)
+        throw CommandFailed(fmt::format("{} needs a number of seconds", command.name));
+    return seconds;
+}
+
+void NeedArgs(const Command& command, size_t minimum, size_t maximum, const char* usage) {
+    if (command.args.size() < minimum || command.args.size() > maximum)
+        throw CommandFailed(fmt::format("usage: {} {}", command.name, usage));
+}
+
+}  // namespace
+
+Driver::Driver(app::Options options, std::string selfPath, std::vector<std::string> relaunchArgs)
+    : options_(std::move(options)), selfPath_(std::move(selfPath)), relaunchArgs_(std::move(relaunchArgs)) {
+    output_ = [](const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); };
+    handlers_ = {
+        {"wait", &Driver::Wait},        {"until", &Driver::Until},
+        {"expect", &Driver::Expect},    {"expect-not", &Driver::ExpectNot},
+        {"tree", &Driver::Tree},        {"shot", &Driver::Shot},
+        {"tap", &Driver::Tap},          {"swipe", &Driver::Swipe},
+        {"type", &Driver::Type},        {"back", &Driver::Back},
+        {"pref", &Driver::Pref},        {"expect-pref", &Driver::ExpectPref},
+        {"set-pref", &Driver::SetPref}, {"clock", &Driver::Clock},
+        {"away", &Driver::Away},        {"relaunch", &Driver::Relaunch},
+        {"monkey", &Driver::Monkey},
+    };
+}
+
+Driver::~Driver() = default;
+
+void Driver::Print(const std::string& text) {
+    output_(text);
+}
+
+int Driver::Run(const std::vector<Command>& commands, size_t first) {
+    host_ = std::make_unique<app::GameHost>(options_);
+    if (!host_->Start()) return 1;
+    commands_ = &commands;
+    for (current_ = first; current_ < commands.size(); ++current_) {
+        const Command& command = commands[current_];
+        const int errorsBefore = engine::Log::EngineErrorCount();
+        try {
+            Execute(command);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: %s: %s\n", command.Where().c_str(), command.name.c_str(), error.what());
+            return 1;
+        }
+        if (engine::Log::EngineErrorCount() > errorsBefore) {
+            std::fprintf(stderr, "%s: %s: the game reported an engine error (see above)\n", command.Where().c_str(),
+                         command.name.c_str());
+            return 1;
+        }
+    }
+    host_->Shutdown();
+    return 0;
+}
+
+void Driver::Execute(const Command& command) {
+    auto handler = handlers_.find(command.name);
+    if (handler == handlers_.end()) {
+        std::string known;
+        for (const auto& [name, unused] : handlers_) known += (known.empty() ? "" : ", ") + name;
+        throw CommandFailed(fmt::format("unknown command; the commands are {}", known));
+    }
+    (this->*handler->second)(command);
+}
+
+void Driver::RunFrames(long count) {
+    for (long i = 0; i < count; ++i) host_->Frame(kFrameSeconds);
+}
+
+void Driver::PassSeconds(double seconds) {
+    RunFrames(std::lround(seconds / kFrameSeconds));
+}
+
+engine::Object& Driver::Target(const std::string& target) {
+    auto showing = FindShowing(target);
+    if (!showing.empty()) return *showing.front();
+    if (FindAny(target).empty()) throw CommandFailed(fmt::format("no object {} in the scene", target));
+    throw CommandFailed(fmt::format("{} is not showing", target));
+}
+
+void Driver::Wait(const Command& command) {
+    NeedArgs(command, 1, 1, "SECONDS");
+    PassSeconds(ParseSeconds(command, 0));
+}
+
+void Driver::Until(const Command& command) {
+    NeedArgs(command, 1, 2, "TARGET [SECONDS]");
+    const double limit = command.args.size() > 1 ? ParseSeconds(command, 1) : kDefaultUntilSeconds;
+    const long frames = std::lround(limit / kFrameSeconds);
+    for (long i = 0; i <= frames; ++i) {
+        if (!FindShowing(command.args[0]).empty()) return;
+        if (i < frames) RunFrames(1);
+    }
+    throw CommandFailed(fmt::format("{} did not show within {} s", command.args[0], limit));
+}
+
+void Driver::Expect(const Command& command) {
+    NeedArgs(command, 1, 2, "TARGET [TEXT]");
+    engine::Object& object = Target(command.args[0]);
+    if (command.args.size() < 2) return;
+    const std::string* text = ShownText(object);
+    if (!text) throw CommandFailed(fmt::format("{} shows no text", command.args[0]));
+    if (*text != command.args[1])
+        throw CommandFailed(fmt::format("{} shows \"{}\", not \"{}\"", command.args[0], *text, command.args[1]));
+}
+
+void Driver::ExpectNot(const Command& command) {
+    NeedArgs(command, 1, 1, "TARGET");
+    if (!FindShowing(command.args[0]).empty()) throw CommandFailed(fmt::format("{} is showing", command.args[0]));
+}
+
+void Driver::Tree(const Command& command) {
+    NeedArgs(command, 0, 1, "[TARGET]");
+    Print(PrintTree(command.args.empty() ? nullptr : &Target(command.args[0])));
+}
+
+}  // namespace driver
+
+namespace driver {
+
+namespace {
+
+constexpr int kSwipeSteps = 6;
+constexpr double kMonkeyActionsPerSecond = 4;
+
+glm::vec2 CentrePixel(const engine::Object& object) {
+    auto corners = object.WorldCorners();
+    glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    return engine::Screen::ToPixels(centre);
+}
+
+bool Related(const engine::Object& hit, const engine::Object& target) {
+    return &hit == &target || hit.IsChildOf(target) || target.IsChildOf(hit);
+}
+
+// The canvas point of the target's centre, after checking that a tap there reaches it.
+glm::vec2 Reachable(const engine::Object& target, const std::string& name) {
+    glm::vec2 point = engine::Screen::ToCanvas(CentrePixel(target));
+    engine::Graphic* hit = engine::Input::Hit(point);
+    if (!hit) throw CommandFailed(fmt::format("nothing at {} takes a tap", name));
+    if (!Related(hit->GetObject(), target))
+        throw CommandFailed(fmt::format("{} is covered by {}", name, hit->GetObject().Path()));
+    return point;
+}
+
+engine::DateSpan SecondsSpan(double seconds) {
+    return std::chrono::duration_cast<engine::DateSpan>(std::chrono::duration<double>(seconds));
+}
+
+double ParseNumber(const Command& command, size_t index) {
+    double value = 0;
+    if (index >= command.args.size() || !engine::text::ParseFloat(command.args[index], value))
+        throw CommandFailed(fmt::format("argument {} of {} must be a number", index + 1, command.name));
+    return value;
+}
+
+}  // namespace
+
+void Driver::Shot(const Command& command) {
+    NeedArgs(command, 1, 1, "FILE.png");
+    RunFrames(1);  // draw what the last command changed
+    if (!host_->Screenshot(command.args[0])) throw CommandFailed("the picture could not be written");
+}
+
+void Driver::Tap(const Command& command) {
+    NeedArgs(command, 1, 1, "TARGET");
+    engine::Object& target = Target(command.args[0]);
+    const glm::vec2 pixel = engine::Screen::ToPixels(Reachable(target, command.args[0]));
+    engine::Input::PointerDown(pixel);
+    RunFrames(1);
+    engine::Input::PointerUp(pixel);
+    RunFrames(1);
+}
+
+void Driver::Swipe(const Command& command) {
+    NeedArgs(command, 3, 3, "TARGET DX DY");
+    engine::Object& target = Target(command.args[0]);
+    const glm::vec2 start = Reachable(target, command.args[0]);
+    const glm::vec2 delta(static_cast<float>(ParseNumber(command, 1)), static_cast<float>(ParseNumber(command, 2)));
+    engine::Input::PointerDown(engine::Screen::ToPixels(start));
+    RunFrames(1);
+    for (int step = 1; step <= kSwipeSteps; ++step) {
+        engine::Input::PointerMove(engine::Screen::ToPixels(start + delta * (static_cast<float>(step) / kSwipeSteps)));
+        RunFrames(1);
+    }
+    engine::Input::PointerUp(engine::Screen::ToPixels(start + delta));
+    RunFrames(1);
+}
+
+void Driver::Type(const Command& command) {
+    NeedArgs(command, 1, 1, "TEXT");
+    engine::Input::TypeText(command.args[0]);
+    RunFrames(1);
+}
+
+void Driver::Back(const Command& command) {
+    NeedArgs(command, 0, 0, "");
+    engine::Input::Back();
+    RunFrames(1);
+}
+
+void Driver::Pref(const Command& command) {
+    NeedArgs(command, 1, 1, "KEY");
+    auto value = engine::Preferences::Find(command.args[0]);
+    if (!value) {
+        Print(fmt::format("{} is not set\n", command.args[0]));
+        return;
+    }
+    Print(fmt::format("{} = {} ({})\n", command.args[0], engine::PreferenceValues::ToText(*value),
+                      engine::PreferenceValues::TypeName(*value)));
+}
+
+void Driver::ExpectPref(const Command& command) {
+    NeedArgs(command, 2, 2, "KEY VALUE");
+    auto value = engine::Preferences::Find(command.args[0]);
+    if (!value) throw CommandFailed(fmt::format("{} is not set", command.args[0]));
+    const std::string text = engine::PreferenceValues::ToText(*value);
+    if (text != command.args[1])
+        throw CommandFailed(fmt::format("{} is {}, not {}", command.args[0], text, command.args[1]));
+}
+
+void Driver::SetPref(const Command& command) {
+    NeedArgs(command, 3, 3, "KEY TYPE VALUE");
+    auto value = engine::PreferenceValues::Parse(command.args[1], command.args[2]);
+    if (!value)
+        throw CommandFailed(
+            fmt::format("\"{}\" is no {} (types: int, float, long, bool, string)", command.args[2], command.args[1]));
+    engine::Preferences::SetValue(command.args[0], std::move(*value));
+    engine::Preferences::Flush();
+}
+
+void Driver::Clock(const Command& command) {
+    NeedArgs(command, 1, 1, "MINUTES");
+    engine::Clock::Move(SecondsSpan(ParseNumber(command, 0) * 60));
+    RunFrames(1);
+}
+
+void Driver::Away(const Command& command) {
+    NeedArgs(command, 1, 1, "SECONDS");
+    const double seconds = ParseSeconds(command, 0);
+    engine::App::Focused.Raise(false);
+    engine::App::Paused.Raise(true);
+    RunFrames(1);
+    engine::Clock::Move(SecondsSpan(seconds));
+    engine::App::Paused.Raise(false);
+    engine::App::Focused.Raise(true);
+    RunFrames(1);
+}
+
+void Driver::Relaunch(const Command& command) {
+    NeedArgs(command, 0, 0, "");
+    host_->Shutdown();
+    std::fflush(stdout);
+    std::vector<std::string> args = relaunchArgs_;
+    args.push_back("--resume-at");
+    args.push_back(std::to_string(current_ + 1));
+    std::vector<char*> argv;
+    argv.push_back(selfPath_.data());
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ::execv(selfPath_.c_str(), argv.data());
+    throw CommandFailed(fmt::format("cannot restart {}", selfPath_));
+}
+
+void Driver::Monkey(const Command& command) {
+    NeedArgs(command, 1, 1, "SECONDS");
+    const long actions = std::lround(ParseSeconds(command, 0) * kMonkeyActionsPerSecond);
+    const long framesBetween = std::lround(1.0 / (kMonkeyActionsPerSecond * kFrameSeconds));
+    engine::Random& random = engine::Random::Shared();
+    const glm::vec2 size = engine::Screen::PixelSize();
+    for (long i = 0; i < actions; ++i) {
+        const glm::vec2 pixel(random.Range(0.0f, size.x - 1), random.Range(0.0f, size.y - 1));
+        const int choice = random.Range(0, 10);
+        if (choice == 0) {
+            engine::Input::Back();
+        } else {
+            engine::Input::PointerDown(pixel);
+            RunFrames(1);
+            if (choice < 3) engine::Input::PointerMove(pixel + glm::vec2(random.Range(-200.0f, 200.0f), 0));
+            RunFrames(1);
+            engine::Input::PointerUp(pixel);
+        }
+        RunFrames(framesBetween);
+    }
+}
+
+}  // namespace driver

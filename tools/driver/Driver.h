@@ -1,0 +1,74 @@
+#pragma once
+// Runs the real game with no display on a virtual clock, one script command at a time.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Script.h"
+#include "app/CommandLine.h"
+#include "app/GameHost.h"
+#include "engine/core/Object.h"
+
+namespace driver {
+
+// A command that failed; the driver reports it with the script line and exits 1.
+class CommandFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Plays a script against the game. Frames last exactly 1/60 s of virtual time.
+class Driver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr double kDefaultUntilSeconds = 10.0;
+
+    Driver(app::Options options, std::string selfPath, std::vector<std::string> relaunchArgs);
+    ~Driver();
+
+    // Runs the commands from `first` on; returns the process's exit code.
+    int Run(const std::vector<Command>& commands, size_t first = 0);
+    // Where printed output goes (standard output by default).
+    void SetOutput(std::function<void(const std::string&)> output) { output_ = std::move(output); }
+
+private:
+    using Handler = void (Driver::*)(const Command&);
+
+    void Execute(const Command& command);
+    void RunFrames(long count);
+    void PassSeconds(double seconds);
+    engine::Object& Target(const std::string& target);
+    void Print(const std::string& text);
+
+    void Wait(const Command& command);
+    void Until(const Command& command);
+    void Expect(const Command& command);
+    void ExpectNot(const Command& command);
+    void Tree(const Command& command);
+    void Shot(const Command& command);
+    void Tap(const Command& command);
+    void Swipe(const Command& command);
+    void Type(const Command& command);
+    void Back(const Command& command);
+    void Pref(const Command& command);
+    void ExpectPref(const Command& command);
+    void SetPref(const Command& command);
+    void Clock(const Command& command);
+    void Away(const Command& command);
+    void Relaunch(const Command& command);
+    void Monkey(const Command& command);
+
+    app::Options options_;
+    std::string selfPath_;
+    std::vector<std::string> relaunchArgs_;
+    std::unique_ptr<app::GameHost> host_;
+    std::map<std::string, Handler, std::less<>> handlers_;
+    std::function<void(const std::string&)> output_;
+    const std::vector<Command>* commands_ = nullptr;
+    size_t current_ = 0;
+};
+
+}  // namespace driver
