@@ -29,7 +29,7 @@ std::string Format(const std::string& pattern, const std::vector<std::string>& a
 }  // namespace
 
 void LocalizedText::Describe(Fields<LocalizedText>& fields) {
-    fields("term", &LocalizedText::term)("arguments", &LocalizedText::arguments);
+    fields("term", &LocalizedText::term)("arguments", &LocalizedText::arguments)("language", &LocalizedText::language);
     fields.Call("SetTerm", &LocalizedText::SetTerm).Call("Refresh", &LocalizedText::Refresh);
 }
 
@@ -50,7 +50,10 @@ void LocalizedText::Refresh() {
         Log::Error("LocalizedText on {}: the object has no Text", GetObject().Path());
         return;
     }
-    text->SetText(Format(Localization::Translate(term.value), arguments, term.value));
+    text->language = language;
+    const std::string translated =
+        language.empty() ? Localization::Translate(term.value) : Localization::Translate(term.value, language);
+    text->SetText(Format(translated, arguments, term.value));
 }
 
 void LocalizedText::OnEnable() {

@@ -14,6 +14,9 @@ class LocalizedText : public Component {
 public:
     TermName term;
     std::vector<std::string> arguments;
+    // Shows the term in this language whatever the game's language, as a language picker does;
+    // empty follows the game's language.
+    std::string language;
 
     static void Describe(Fields<LocalizedText>& fields);
 

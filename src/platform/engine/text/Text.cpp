@@ -17,7 +17,7 @@ void Text::Describe(Fields<Text>& fields) {
     fields.Inherit<Graphic>();
     fields("text", &Text::text)("fontSize", &Text::fontSize)("minFontSize", &Text::minFontSize);
     fields("align", &Text::align)("weight", &Text::weight)("wrap", &Text::wrap)("shrinkToFit", &Text::shrinkToFit);
-    fields("outlineColor", &Text::outlineColor)("outlineWidth", &Text::outlineWidth);
+    fields("outlineColor", &Text::outlineColor)("outlineWidth", &Text::outlineWidth)("language", &Text::language);
     fields.Call("SetText", &Text::SetText);
 }
 
@@ -49,7 +49,7 @@ Text::Key Text::CurrentKey() const {
     key.style.fill = color.WithAlpha(1);  // alpha goes on the vertices, so that fades cost nothing
     key.style.outline = outlineColor;
     key.style.outlineWidth = outlineWidth;
-    key.style.language = Localization::CurrentCode();
+    key.style.language = language.empty() ? Localization::CurrentCode() : language;
     key.style.rightToLeft = Localization::IsRightToLeft();
     key.box = GetObject().LocalRect().Size();
     key.fonts = Fonts::Generation();

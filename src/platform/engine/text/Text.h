@@ -27,6 +27,8 @@ public:
     // the fill, so half of it shows: the house style is a width of 20% of the size.
     Color outlineColor = Color::FromBytes(0x4A, 0x24, 0x18);
     float outlineWidth = 0;
+    // Lays the text out as this language ("ar", "ja"); empty follows the game's current language.
+    std::string language;
 
     Text();
     ~Text() override;
