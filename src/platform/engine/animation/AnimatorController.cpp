@@ -194,6 +194,13 @@ int AnimatorController::FindParameter(std::string_view parameter) const {
     return -1;
 }
 
+const AnimationClip* AnimatorController::FirstClip() const {
+    for (const auto& layer : layers)
+        for (const auto& state : layer.states)
+            if (state.clip) return state.clip.get();
+    return nullptr;
+}
+
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Node& node, std::string name) {
     if (node.tag != "Controller")
         Fail(node, fmt::format("an animator controller is a <Controller>, not <{}>", node.tag));

@@ -64,6 +64,8 @@ public:
     std::vector<Layer> layers;
 
     int FindParameter(std::string_view parameter) const;
+    // The first clip of the first state that has one, layer by layer; null when none has.
+    const AnimationClip* FirstClip() const;
 
     // The controller at "Animations/NAME" (assets/Animations/NAME.xml), loaded once.
     static std::shared_ptr<const AnimatorController> Load(std::string_view path);
