@@ -5,6 +5,7 @@
 #include "engine/animation/Timeline.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/text/Text.h"
 
 using namespace engine;
 using namespace engine::animation_test;
@@ -72,6 +73,33 @@ TEST_F(TimelineTest, LoopsAndJumpsInTime) {
     EXPECT_NEAR(door.GetTransform().rotation.z, 18, 0.01f);
     timeline.Stop();
     EXPECT_EQ(timeline.Time(), 0);
+}
+
+TEST_F(TimelineTest, ClipsStepTextsAndBlendDescribedNumbersOfComponents) {
+    Write("Animations/Count.xml", R"(<Clip length="1">
+  <Track path="Label" property="text"><Key t="0" v="3"/><Key t="0.5" v="2"/><Key t="1" v="GO!"/></Track>
+  <Track path="Label" property="Text.fontSize"><Key t="0" v="40"/><Key t="1" v="80"/></Track>
+  <Track path="Label" property="color"><Key t="0" v="#ff0000"/><Key t="1" v="#0000ff"/></Track>
+</Clip>)");
+    Object& board = Build(
+        R"(<Object name="Board"><Timeline clip="Animations/Count"/><Object name="Label"><Text/></Object></Object>)");
+    scene->Activate();
+    auto& label = *board.Find("Label")->Get<Text>();
+    auto& timeline = *board.Get<Timeline>();
+    timeline.Play();
+    EXPECT_EQ(label.text, "3");
+    Frames(15);
+    EXPECT_EQ(label.text, "3");
+    EXPECT_NEAR(label.fontSize, 50, 0.01f);
+    EXPECT_NEAR(label.color.r, 0.75f, 0.01f);
+    label.text = "paused?";  // stepped values are set only when their key changes
+    Frames(1);
+    EXPECT_EQ(label.text, "paused?");
+    Frames(15);
+    EXPECT_EQ(label.text, "2");
+    Frames(30);
+    EXPECT_EQ(label.text, "GO!");
+    EXPECT_EQ(label.fontSize, 80);
 }
 
 TEST_F(TimelineTest, ScenesNameAnimationAssetsAndTheirErrors) {
