@@ -416,10 +416,10 @@ void ResolveRef(const ReadContext& context, std::string_view value, const TypeIn
 }
 
 std::string FormatObjectRef(const Object* object) {
-    return object ? "/" + object->Path() : std::string();
+    return object ? fmt::format("/{}", object->Path()) : std::string();  // not "/" +: GCC 12 warns wrongly at -O3
 }
 std::string FormatComponentRef(const Component* component) {
-    return component ? "/" + component->GetObject().Path() : std::string();
+    return component ? FormatObjectRef(&component->GetObject()) : std::string();
 }
 
 std::string ShortTypeName(const char* mangled) {

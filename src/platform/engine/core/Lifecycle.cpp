@@ -29,6 +29,7 @@ public:
             if (entry.component == component) entry.component = nullptr;
         dirty_ = true;
     }
+    // Visits each live entry; an entry whose visit returns false leaves the list.
     template <class F>
     void ForEach(F&& visit) {
         // Entries added while updating wait for the next frame.
@@ -39,7 +40,10 @@ public:
                 dirty_ = true;
                 continue;
             }
-            visit(*entry.component);
+            if (!visit(*entry.component)) {
+                entry.component = nullptr;
+                dirty_ = true;
+            }
         }
         if (!dirty_) return;
         std::erase_if(entries_, [](const Entry& entry) { return !entry.component || !entry.life->alive; });
@@ -98,7 +102,7 @@ void Lifecycle::Activate(Component& component) {
     component.enabledCalled_ = true;
     Guard(&object, "OnEnable", [&] { component.OnEnable(); });
     if (!component.enabledCalled_) return;  // it disabled itself meanwhile
-    updates.Add(&component);
+    if (component.updates_) updates.Add(&component);
     if (!component.started_) starts.push_back({&component, component.LifeFlag()});
 }
 
@@ -146,8 +150,10 @@ void Lifecycle::RunStarts() {
 void Lifecycle::RunUpdates() {
     RunStarts();
     updates.ForEach([](Component& component) {
-        if (!component.ActiveAndEnabled() || !component.updates_) return;
+        if (!component.updates_) return false;
+        if (!component.ActiveAndEnabled()) return true;
         Guard(&component.GetObject(), "Update", [&] { component.Update(); });
+        return component.updates_;  // one that does not override Update leaves after its first frame
     });
 }
 

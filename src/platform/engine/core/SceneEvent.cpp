@@ -106,7 +106,7 @@ void SceneEvent::WriteElements(const SceneEvent& event, std::string_view tag, No
     for (const auto& call : event.calls_) {
         Node element;
         element.tag = tag;
-        if (call.target) element.SetAttribute("target", "/" + call.target->Path());
+        if (call.target) element.SetAttribute("target", detail::FormatObjectRef(call.target.Get()));
         element.SetAttribute("call", call.text);
         switch (call.argument.kind) {
             case CallArgument::Kind::Bool: element.SetAttribute("arg", call.argument.boolean ? "true" : "false"); break;
@@ -115,7 +115,8 @@ void SceneEvent::WriteElements(const SceneEvent& event, std::string_view tag, No
                 break;
             case CallArgument::Kind::Text: element.SetAttribute("arg", call.argument.text); break;
             case CallArgument::Kind::Object:
-                if (call.argument.object) element.SetAttribute("arg", "/" + call.argument.object->Path());
+                if (call.argument.object)
+                    element.SetAttribute("arg", detail::FormatObjectRef(call.argument.object.Get()));
                 break;
             case CallArgument::Kind::None: break;
         }

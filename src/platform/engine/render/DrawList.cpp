@@ -1,5 +1,7 @@
 #include "DrawList.h"
 
+#include "Mesh.h"
+
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -12,9 +14,21 @@ void DrawList::Clear() {
     batches_.clear();
     clips_.clear();
     clipStack_.clear();
+    masks_.clear();
 }
 
 void DrawList::Add(TextureId texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+    if (vertices.empty() || indices.empty()) return;
+    if (!masks_.empty()) {
+        Mesh mesh{texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}};
+        const Mesh inside = ClipToConvex(mesh, masks_.back());
+        AddUnmasked(texture, inside.vertices, inside.indices);
+        return;
+    }
+    AddUnmasked(texture, vertices, indices);
+}
+
+void DrawList::AddUnmasked(TextureId texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
     if (vertices.empty() || indices.empty()) return;
     const int clip = clipStack_.empty() ? -1 : clipStack_.back();
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip)
@@ -42,6 +56,17 @@ void DrawList::PushClip(Rect rect) {
     }
     clips_.push_back(rect);
     clipStack_.push_back(static_cast<int>(clips_.size()) - 1);
+}
+
+void DrawList::PushMask(std::span<const glm::vec2> convexPolygon) {
+    if (masks_.empty())
+        masks_.emplace_back(convexPolygon.begin(), convexPolygon.end());
+    else
+        masks_.push_back(IntersectConvex(convexPolygon, masks_.back()));
+}
+
+void DrawList::PopMask() {
+    if (!masks_.empty()) masks_.pop_back();
 }
 
 void DrawList::PopClip() {

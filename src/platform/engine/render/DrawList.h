@@ -3,6 +3,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -41,6 +42,11 @@ public:
     // Later triangles are cut to the rectangle (canvas units, axis-aligned) until popped.
     void PushClip(Rect rect);
     void PopClip();
+    // Later triangles are cut to a convex polygon (canvas units, any turn) until popped; nested
+    // masks intersect. This is how shaped masks work without a stencil.
+    void PushMask(std::span<const glm::vec2> convexPolygon);
+    void PopMask();
+    bool Masked() const { return !masks_.empty(); }
 
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
@@ -48,11 +54,14 @@ public:
     const std::vector<Rect>& Clips() const { return clips_; }
 
 private:
+    void AddUnmasked(TextureId texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Batch> batches_;
     std::vector<Rect> clips_;
     std::vector<int> clipStack_;
+    std::vector<std::vector<glm::vec2>> masks_;
 };
 
 }  // namespace engine

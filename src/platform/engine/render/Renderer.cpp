@@ -1,0 +1,174 @@
+#include "Renderer.h"
+
+#include <SDL_image.h>
+
+#include <vector>
+
+#include "SdlDevice.h"
+#include "Sprites.h"
+#include "Window.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kStepName = "Renderer";
+constexpr SDL_Color kClearColor{0x2E, 0x24, 0x38, 0xFF};
+
+struct State {
+    Window* window = nullptr;
+    DrawList list;
+    std::vector<Vertex> pixels;  // the list's vertices in window pixels
+    int drawCalls = 0;
+};
+
+State& Get() {
+    static State state;
+    return state;
+}
+
+Rect WorldBounds(const Object& object) {
+    const auto corners = object.WorldCorners();
+    Rect bounds{corners[0], corners[0]};
+    for (const glm::vec2& corner : corners) {
+        bounds.min = glm::min(bounds.min, corner);
+        bounds.max = glm::max(bounds.max, corner);
+    }
+    return bounds;
+}
+
+void Visit(const Object& object, DrawList& list, float alpha) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
+    if (alpha <= 0) return;  // a faded-out group draws nothing below it
+    const Mask* mask = object.Get<Mask>();
+    if (mask && !mask->Enabled()) mask = nullptr;
+    const auto* rectMask = object.Get<RectMask>();
+    const bool clips = rectMask && rectMask->Enabled();
+    // A mask shapes its own graphics too: an ellipse mask on a plain image is a disc behind its children.
+    if (mask) list.PushMask(mask->Shape());
+    if (!mask || mask->showGraphic) {
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
+            if (graphic && graphic->Enabled() && !graphic->DestroyRequested()) graphic->Populate(list, alpha);
+        }
+    }
+    if (clips) list.PushClip(WorldBounds(object));
+    for (size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), list, alpha);
+    if (mask) list.PopMask();
+    if (clips) list.PopClip();
+}
+
+SDL_Rect ClipInPixels(const Rect& clip) {
+    const glm::vec2 topLeft = Screen::ToPixels({clip.min.x, clip.max.y});
+    const glm::vec2 bottomRight = Screen::ToPixels({clip.max.x, clip.min.y});
+    const glm::ivec2 from(glm::floor(topLeft)), to(glm::ceil(bottomRight));
+    return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
+}
+
+void Submit(SDL_Renderer* device, const DrawList& list) {
+    State& state = Get();
+    SDL_SetRenderDrawColor(device, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+    SDL_RenderSetClipRect(device, nullptr);
+    SDL_RenderClear(device);
+    state.pixels = list.Vertices();
+    for (Vertex& vertex : state.pixels) vertex.position = Screen::ToPixels(vertex.position);
+    state.drawCalls = 0;
+    if (state.pixels.empty()) return;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.clip < 0) {
+            SDL_RenderSetClipRect(device, nullptr);
+        } else {
+            const SDL_Rect rect = ClipInPixels(list.Clips()[batch.clip]);
+            if (rect.w == 0 || rect.h == 0) continue;  // clipped away entirely
+            SDL_RenderSetClipRect(device, &rect);
+        }
+        const Vertex& first = state.pixels.front();
+        SDL_RenderGeometryRaw(device, sdl::Native(batch.texture), &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), static_cast<int>(state.pixels.size()),
+                              list.Indices().data() + batch.firstIndex, static_cast<int>(batch.indexCount),
+                              sizeof(uint32_t));
+        ++state.drawCalls;
+    }
+    SDL_RenderSetClipRect(device, nullptr);
+}
+
+SDL_Renderer* Device() {
+    State& state = Get();
+    return state.window ? static_cast<SDL_Renderer*>(state.window->Device()) : nullptr;
+}
+
+}  // namespace
+
+void Renderer::Install(Window& window) {
+    Uninstall();
+    Get().window = &window;
+    Sprites::InstallChecker();
+    Engine::AddStep(Phase::Draw, kStepName, [] { DrawFrame(); });
+}
+
+void Renderer::Uninstall() {
+    Engine::RemoveStep(kStepName);
+    Get().window = nullptr;
+    Get().list.Clear();
+}
+
+void Renderer::CollectObject(const Object& object, DrawList& list, float alpha) {
+    Visit(object, list, alpha);
+}
+
+void Renderer::Collect(DrawList& list) {
+    list.Clear();
+    Sprites::MatchScale(Screen::Scale());
+    for (Canvas* canvas : Canvas::InDrawingOrder()) {
+        canvas->FitToScreen();
+        Visit(canvas->GetObject(), list, 1);
+    }
+}
+
+void Renderer::DrawFrame() {
+    State& state = Get();
+    if (!state.window) return;
+    state.window->SyncSize();
+    Collect(state.list);
+    Submit(Device(), state.list);
+    state.window->Present();
+}
+
+bool Renderer::Screenshot(const std::string& path) {
+    SDL_Renderer* device = Device();
+    if (!device) {
+        Log::Error("cannot take a picture to {}: nothing is drawing", path);
+        return false;
+    }
+    // Draws the last frame again without showing it, so that a window's buffer is complete too.
+    Submit(device, Get().list);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(device, &width, &height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    bool saved = surface &&
+                 SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
+                 IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) Log::Error("cannot write the picture {}: {}", path, SDL_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+const DrawList& Renderer::LastFrame() {
+    return Get().list;
+}
+
+int Renderer::DrawCalls() {
+    return Get().drawCalls;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Draws the canvases every frame and takes pictures of what it drew.
+
+#include <string>
+
+#include "DrawList.h"
+
+namespace engine {
+
+class Window;
+class Object;
+
+// Walks the enabled canvases in drawing order, depth-first in sibling order, skipping inactive
+// subtrees, multiplying alpha groups and applying masks; graphics fill one draw list, which goes
+// to the window in as few draw calls as texture and clip changes allow.
+class Renderer {
+public:
+    // Hooks drawing into the frame's draw phase, onto this window.
+    static void Install(Window& window);
+    static void Uninstall();
+
+    // Fills a draw list from the loaded scenes' canvases. Needs no window.
+    static void Collect(DrawList& list);
+    // Collects, draws and presents one frame.
+    static void DrawFrame();
+    // Writes a PNG of the last frame drawn; false, with a logged message, when it cannot.
+    static bool Screenshot(const std::string& path);
+    static const DrawList& LastFrame();
+    // Draw calls the last frame took.
+    static int DrawCalls();
+
+    // A part of the tree, for tests and tools that draw one subtree.
+    static void CollectObject(const Object& object, DrawList& list, float alpha = 1);
+};
+
+}  // namespace engine

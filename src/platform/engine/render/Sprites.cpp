@@ -1,0 +1,302 @@
+#include "Sprites.h"
+
+#include <cairo.h>
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+#include "Atlas.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Rasters are redone when the window's scale moves more than this factor away from theirs.
+constexpr float kRescaleFactor = 1.15f;
+// The probe document spans this far each way from the origin, so that every group measures.
+constexpr double kProbeExtent = 8192;
+constexpr int kBytesPerPixel = 4;
+
+struct HandleDeleter {
+    void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+};
+
+struct Entry {
+    Sprite sprite;
+    bool measured = false;
+    std::optional<glm::vec2> pivot;  // declared in the file
+    std::string where;               // "art/ui.svg:12"
+};
+
+struct ArtFile {
+    std::string path;
+    bool broken = false;
+    std::unique_ptr<RsvgHandle, HandleDeleter> handle;
+    std::unordered_map<std::string, Entry> entries;
+};
+
+struct FrameKey {
+    const Sprite* sprite;
+    bool silhouette;
+    bool operator<(const FrameKey& other) const {
+        return sprite != other.sprite ? std::less<>()(sprite, other.sprite) : silhouette < other.silhouette;
+    }
+};
+
+struct State {
+    std::map<std::string, ArtFile, std::less<>> files;
+    std::map<FrameKey, SpriteFrame> frames;
+    Atlas atlas;
+    float scale = 0;
+    uint32_t generation = 1;
+};
+
+State& Get() {
+    static State state;
+    return state;
+}
+
+int LineOf(std::string_view text, ptrdiff_t offset) {
+    offset = std::clamp<ptrdiff_t>(offset, 0, static_cast<ptrdiff_t>(text.size()));
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
+}
+
+// Reads "a b c ..." into floats; false when the count or a number is wrong.
+template <size_t N>
+bool ReadNumbers(std::string_view text, std::array<float, N>& out) {
+    const auto words = text::SplitWords(text);
+    if (words.size() != N) return false;
+    for (size_t i = 0; i < N; ++i) {
+        double value = 0;
+        if (!text::ParseFloat(words[i], value)) return false;
+        out[i] = static_cast<float>(value);
+    }
+    return true;
+}
+
+// Reads the sprite groups of a file and makes the document rsvg measures them in: the defs alone,
+// with a use of each group at the origin.
+void LoadArt(ArtFile& file, std::string_view name) {
+    file.path = fmt::format("art/{}.svg", name);
+    const std::optional<std::string> bytes = Assets::Read(file.path);
+    if (!bytes) {
+        file.broken = true;
+        return;  // no such file: its sprites are simply unknown
+    }
+    auto fail = [&](ptrdiff_t offset, const std::string& message) {
+        Log::Error("{}:{}: {}", Assets::Describe(file.path), LineOf(*bytes, offset), message);
+        file.broken = true;
+    };
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes->data(), bytes->size());
+    if (!parsed) return fail(parsed.offset, parsed.description());
+    pugi::xml_node root = document.child("svg");
+    if (!root) return fail(0, "not an SVG file");
+    pugi::xml_node probe = root;
+    for (pugi::xml_node defs : root.children("defs")) {
+        for (pugi::xml_node group : defs.children("g")) {
+            const std::string id = group.attribute("id").value();
+            if (id.empty()) continue;
+            Entry entry;
+            entry.sprite.name = fmt::format("{}/{}", name, id);
+            entry.where = fmt::format("{}:{}", file.path, LineOf(*bytes, group.offset_debug()));
+            if (auto slice = group.attribute("data-slice")) {
+                std::array<float, 4> ltrb{};
+                if (!ReadNumbers(slice.value(), ltrb) || *std::min_element(ltrb.begin(), ltrb.end()) < 0)
+                    return fail(group.offset_debug(),
+                                fmt::format("data-slice of \"{}\" needs four insets \"left top right bottom\"", id));
+                entry.sprite.border = {ltrb[0], ltrb[3], ltrb[2], ltrb[1]};
+            }
+            if (auto pivot = group.attribute("data-pivot")) {
+                std::array<float, 2> xy{};
+                if (!ReadNumbers(pivot.value(), xy))
+                    return fail(group.offset_debug(),
+                                fmt::format("data-pivot of \"{}\" needs two numbers \"x y\"", id));
+                entry.pivot = glm::vec2(xy[0], xy[1]);
+            }
+            file.entries.emplace(id, std::move(entry));
+        }
+    }
+    // Measuring needs only the defs and a use of each group; the picture around them goes.
+    for (pugi::xml_node child = root.first_child(); child;) {
+        pugi::xml_node next = child.next_sibling();
+        if (std::string_view(child.name()) != "defs") root.remove_child(child);
+        child = next;
+    }
+    const std::string extent = text::FormatFloat(kProbeExtent);
+    const std::string half = text::FormatFloat(-kProbeExtent / 2);
+    for (const char* attribute : {"width", "height", "viewBox"}) probe.remove_attribute(attribute);
+    probe.append_attribute("width") = extent.c_str();
+    probe.append_attribute("height") = extent.c_str();
+    probe.append_attribute("viewBox") = fmt::format("{} {} {} {}", half, half, extent, extent).c_str();
+    for (const auto& [id, entry] : file.entries) {
+        pugi::xml_node use = probe.append_child("use");
+        use.append_attribute("id") = ("sprite-probe-" + id).c_str();
+        use.append_attribute("href") = ("#" + id).c_str();
+    }
+    struct Writer : pugi::xml_writer {
+        std::string text;
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+    } writer;
+    document.save(writer, "", pugi::format_raw);
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(writer.text.data()), writer.text.size(), &error);
+    if (!handle) {
+        const std::string message = error ? error->message : "unreadable SVG";
+        g_clear_error(&error);
+        return fail(0, message);
+    }
+    file.handle.reset(handle);
+}
+
+ArtFile* FileOf(std::string_view fileName) {
+    State& state = Get();
+    auto it = state.files.find(fileName);
+    if (it == state.files.end()) {
+        it = state.files.emplace(std::string(fileName), ArtFile{}).first;
+        LoadArt(it->second, fileName);
+    }
+    return it->second.broken ? nullptr : &it->second;
+}
+
+Entry* EntryOf(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos || slash == 0 || slash + 1 == name.size()) return nullptr;
+    ArtFile* file = FileOf(name.substr(0, slash));
+    if (!file) return nullptr;
+    auto it = file->entries.find(std::string(name.substr(slash + 1)));
+    return it == file->entries.end() ? nullptr : &it->second;
+}
+
+void Measure(ArtFile& file, const std::string& id, Entry& entry) {
+    entry.measured = true;
+    const RsvgRectangle viewport{0, 0, kProbeExtent, kProbeExtent};
+    RsvgRectangle ink{}, logical{};
+    GError* error = nullptr;
+    const std::string probe = "#sprite-probe-" + id;
+    if (!rsvg_handle_get_geometry_for_layer(file.handle.get(), probe.c_str(), &viewport, &ink, &logical, &error) ||
+        ink.width <= 0 || ink.height <= 0) {
+        Log::Error("{}: sprite \"{}\" draws nothing{}", entry.where, entry.sprite.name,
+                   error ? fmt::format(" ({})", error->message) : "");
+        g_clear_error(&error);
+        entry.sprite.size = glm::vec2(1);
+        return;
+    }
+    const glm::vec2 origin(static_cast<float>(ink.x - kProbeExtent / 2), static_cast<float>(ink.y - kProbeExtent / 2));
+    const glm::vec2 size(static_cast<float>(ink.width), static_cast<float>(ink.height));
+    entry.sprite.size = size;
+    // The group's origin, measured from the bottom-left with y up.
+    entry.sprite.pivot = entry.pivot.value_or(glm::vec2(-origin.x / size.x, (origin.y + size.y) / size.y));
+}
+
+std::vector<uint8_t> Rasterise(RsvgHandle* handle, const std::string& id, glm::ivec2 pixels, glm::vec2 drawn,
+                               bool silhouette) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y);
+    cairo_t* cairo = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, drawn.x, drawn.y};
+    GError* error = nullptr;
+    const std::string target = "#" + id;
+    if (!rsvg_handle_render_element(handle, cairo, target.c_str(), &viewport, &error)) g_clear_error(&error);
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+    // Cairo keeps premultiplied native-endian ARGB words; textures take straight RGBA bytes.
+    std::vector<uint8_t> rgba(static_cast<size_t>(pixels.x) * pixels.y * kBytesPerPixel);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < pixels.y; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < pixels.x; ++x) {
+            const uint32_t argb = row[x];
+            const uint32_t a = argb >> 24;
+            uint8_t* out = &rgba[(static_cast<size_t>(y) * pixels.x + x) * kBytesPerPixel];
+            auto unpremultiply = [a](uint32_t c) {
+                return static_cast<uint8_t>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0);
+            };
+            out[0] = silhouette ? 255 : unpremultiply((argb >> 16) & 0xFF);
+            out[1] = silhouette ? 255 : unpremultiply((argb >> 8) & 0xFF);
+            out[2] = silhouette ? 255 : unpremultiply(argb & 0xFF);
+            out[3] = static_cast<uint8_t>(a);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return rgba;
+}
+
+}  // namespace
+
+const Sprite* Sprites::Find(std::string_view name) {
+    Entry* entry = EntryOf(name);
+    if (!entry) return nullptr;
+    if (!entry->measured) {
+        const size_t slash = name.rfind('/');
+        Measure(*FileOf(name.substr(0, slash)), std::string(name.substr(slash + 1)), *entry);
+    }
+    return &entry->sprite;
+}
+
+bool Sprites::Exists(std::string_view name) {
+    return EntryOf(name) != nullptr;
+}
+
+SpriteFrame Sprites::Frame(const Sprite& sprite, bool silhouette) {
+    State& state = Get();
+    if (state.scale <= 0) state.scale = 1;
+    const FrameKey key{&sprite, silhouette};
+    if (auto it = state.frames.find(key); it != state.frames.end()) return it->second;
+    const size_t slash = sprite.name.rfind('/');
+    ArtFile* file = FileOf(std::string_view(sprite.name).substr(0, slash));
+    if (!file) return {};
+    const glm::vec2 drawn = sprite.size * state.scale;
+    const glm::ivec2 pixels = glm::max(glm::ivec2(glm::ceil(drawn)), glm::ivec2(1));
+    const std::vector<uint8_t> rgba =
+        Rasterise(file->handle.get(), sprite.name.substr(slash + 1), pixels, drawn, silhouette);
+    const Atlas::Placement placed = state.atlas.Add(pixels, rgba);
+    const glm::vec2 texture(placed.textureSize);
+    SpriteFrame frame{placed.texture,
+                      {glm::vec2(placed.origin) / texture, (glm::vec2(placed.origin) + drawn) / texture}};
+    state.frames.emplace(key, frame);
+    return frame;
+}
+
+void Sprites::MatchScale(float pixelsPerUnit) {
+    State& state = Get();
+    if (pixelsPerUnit <= 0) return;
+    if (state.scale > 0 && pixelsPerUnit < state.scale * kRescaleFactor && pixelsPerUnit * kRescaleFactor > state.scale)
+        return;
+    state.frames.clear();
+    state.atlas.Clear();
+    state.scale = pixelsPerUnit;
+}
+
+float Sprites::RasterScale() {
+    return Get().scale;
+}
+
+void Sprites::InstallChecker() {
+    AssetNames::SetChecker(SpriteTag::kKind, [](std::string_view name) { return Exists(name); });
+}
+
+void Sprites::Clear() {
+    State& state = Get();
+    state.frames.clear();
+    state.atlas.Clear();
+    state.files.clear();
+    state.scale = 0;
+    ++state.generation;
+}
+
+uint32_t Sprites::Generation() {
+    return Get().generation;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "CanvasGroup.h"
+
+namespace engine {
+
+ENGINE_TYPE(CanvasGroup);
+
+}  // namespace engine

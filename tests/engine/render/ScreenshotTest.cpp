@@ -1,0 +1,125 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/Textures.h"
+#include "engine/render/Window.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+// A PNG read back, with its pixels as straight RGBA.
+struct Picture {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};
+
+    explicit Picture(const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return;
+        surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+        SDL_FreeSurface(loaded);
+    }
+    glm::ivec2 Size() const { return {surface->w, surface->h}; }
+    Color32 At(int x, int y) const {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+    }
+    // At a point in canvas units of a window of this picture's size.
+    Color32 AtCanvas(glm::vec2 point) const {
+        const glm::vec2 pixel = Screen::ToPixels(point);
+        return At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+};
+
+bool Near(Color32 a, Color32 b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Assets::SetRoot(std::string(GRILLMONT_SOURCE_DIR) + "/assets");
+        SceneFiles::ClearCache();
+        Log::ResetCounts();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Renderer::Uninstall();
+        Sprites::Clear();
+        Textures::Clear();
+    }
+    std::string Shot(const std::string& name) {
+        const auto path = std::filesystem::temp_directory_path() / name;
+        EXPECT_TRUE(Renderer::Screenshot(path.string()));
+        return path.string();
+    }
+};
+
+TEST_F(ScreenshotTest, HeadlessFrameShowsColoursMasksAndInactiveObjectsAsDrawn) {
+    Window window({.size = {320, 180}, .headless = true});
+    Renderer::Install(window);
+    Scenes::SetBuilder([](const std::string& name) {
+        auto scene = std::make_unique<Scene>(name);
+        Object& canvas = scene->Root().AddChild("Canvas");
+        canvas.Add<Canvas>();
+        Object& left = canvas.AddChild("Left");
+        left.SetSize({600, 600});
+        left.SetPosition({-500, 0});
+        left.Add<Image>().color = Color::FromBytes(255, 0, 0);
+        Object& round = canvas.AddChild("Round");
+        round.SetSize({400, 400});
+        round.SetPosition({400, 0});
+        round.Add<Mask>().showGraphic = false;
+        Object& inside = round.AddChild("Inside");
+        inside.SetSize({400, 400});
+        inside.Add<Image>().color = Color::FromBytes(0, 0, 255);
+        Object& hidden = canvas.AddChild("Hidden");
+        hidden.SetSize({1920, 1080});
+        hidden.Add<Image>().color = Color::FromBytes(0, 255, 0);
+        hidden.SetActive(false);
+        return scene;
+    });
+    Scenes::LoadNow("Shapes");
+    Engine::Frame(1.0 / 60);
+    const Picture picture(Shot("render-shapes.png"));
+    ASSERT_TRUE(picture.surface);
+    EXPECT_EQ(picture.Size(), glm::ivec2(320, 180));
+    EXPECT_TRUE(Near(picture.AtCanvas({-500, 0}), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(picture.AtCanvas({400, 0}), {0, 0, 255, 255}));
+    // The mask's corner lies outside its ellipse: background there, not blue or green.
+    const Color32 corner = picture.AtCanvas({400 + 185, 185});
+    EXPECT_FALSE(Near(corner, {0, 0, 255, 255}));
+    EXPECT_FALSE(Near(corner, {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(corner, picture.AtCanvas({0, 400})));
+}
+
+// The sampler scene at three window shapes; everything it holds must load and draw.
+TEST_F(ScreenshotTest, SamplerSceneDrawsAtEveryWindowShape) {
+    Window window({.size = {1280, 720}, .headless = true});
+    Renderer::Install(window);
+    Scenes::SetBuilder([](const std::string& name) { return SceneFiles::BuildScene(name); });
+    Scenes::LoadNow("RenderTest");
+    for (glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)}) {
+        window.Resize(size);
+        Engine::Frame(1.0 / 60);
+        const Picture picture(Shot(fmt::format("render-sampler-{}x{}.png", size.x, size.y)));
+        ASSERT_TRUE(picture.surface);
+        EXPECT_EQ(picture.Size(), size);
+    }
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+}  // namespace

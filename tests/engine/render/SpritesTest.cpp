@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/Textures.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/ui/Image.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kArt = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+<defs>
+<g id="box" data-slice="10 20 30 40"><rect x="-50" y="-20" width="100" height="40" fill="#F00"/></g>
+<g id="corner"><rect x="0" y="-40" width="100" height="40" fill="#0F0"/></g>
+<g id="pinned" data-pivot="0.25 1"><rect x="0" y="0" width="10" height="10" fill="#00F"/></g>
+</defs>
+<rect width="100" height="100"/>
+</svg>)";
+
+class SpritesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        SceneFiles::ClearCache();
+        Sprites::Clear();
+        root = std::filesystem::temp_directory_path() / ("sprites-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "art");
+        std::filesystem::create_directories(root / "Scenes");
+        Assets::SetRoot(root.string());
+        Write("art/test.svg", kArt);
+        Log::SetListener([this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Error) errors.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        Log::SetListener(nullptr);
+        Sprites::Clear();
+        Textures::Clear();
+        Engine::Reset();
+        std::filesystem::remove_all(root);
+    }
+    void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
+
+    std::filesystem::path root;
+    std::vector<std::string> errors;
+};
+
+TEST_F(SpritesTest, MeasuresGroupsAndReadsTheirSlicesAndPivots) {
+    const Sprite* box = Sprites::Find("test/box");
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->size.x, 100, 0.01);
+    EXPECT_NEAR(box->size.y, 40, 0.01);
+    EXPECT_NEAR(box->pivot.x, 0.5, 1e-4);
+    EXPECT_NEAR(box->pivot.y, 0.5, 1e-4);
+    EXPECT_EQ(box->border, glm::vec4(10, 40, 30, 20));  // "left top right bottom" kept as left, bottom, right, top
+    const Sprite* corner = Sprites::Find("test/corner");
+    ASSERT_TRUE(corner);
+    EXPECT_NEAR(corner->pivot.x, 0, 1e-4);  // the group's origin is at its bottom-left
+    EXPECT_NEAR(corner->pivot.y, 0, 1e-4);
+    EXPECT_FALSE(corner->Sliced());
+    EXPECT_EQ(Sprites::Find("test/pinned")->pivot, glm::vec2(0.25f, 1));
+    for (const char* unknown : {"test/nothing", "missing/box", "box", "test/", "/box", ""})
+        EXPECT_FALSE(Sprites::Find(unknown)) << unknown;
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SpritesTest, BrokenArtIsReportedWithFileAndLine) {
+    struct Case {
+        std::string file, text, message;
+    } cases[] = {
+        {"art/torn.svg", "<svg>\n<defs>\n<g id=\"a\">\n</defs></svg>", "art/torn.svg:"},
+        {"art/slice.svg", "<svg>\n<defs>\n<g id=\"a\" data-slice=\"1 2 x\"/>\n</defs></svg>", "art/slice.svg:3: data-slice"},
+        {"art/pivot.svg", "<svg>\n<defs>\n\n<g id=\"a\" data-pivot=\"1\"/>\n</defs></svg>", "art/pivot.svg:4: data-pivot"},
+    };
+    for (const Case& c : cases) {
+        Write(c.file, c.text);
+        errors.clear();
+        const std::string name = std::filesystem::path(c.file).stem().string() + "/a";
+        EXPECT_FALSE(Sprites::Find(name));
+        ASSERT_EQ(errors.size(), 1u) << c.file;
+        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+        EXPECT_FALSE(Sprites::Find(name));  // told once, not every frame
+        EXPECT_EQ(errors.size(), 1u);
+    }
+}
+
+TEST_F(SpritesTest, AnUnknownSpriteInASceneIsALoadErrorAtItsLine) {
+    Sprites::InstallChecker();
+    Write("Scenes/Good.xml", "<Scene>\n  <Object name=\"A\"><Image sprite=\"test/box\"/></Object>\n</Scene>");
+    EXPECT_NO_THROW(SceneFiles::BuildScene("Good"));
+    Write("Scenes/Bad.xml", "<Scene>\n  <Object name=\"A\">\n    <Image sprite=\"test/bx\"/>\n  </Object>\n</Scene>");
+    try {
+        SceneFiles::BuildScene("Bad");
+        FAIL() << "loaded";
+    } catch (const std::exception& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Bad.xml:3"), std::string::npos) << message;
+        EXPECT_NE(message.find("test/bx"), std::string::npos) << message;
+    }
+}
+
+TEST_F(SpritesTest, RastersFollowTheScaleOnlyWhenItMovesFar) {
+    const Sprite& box = *Sprites::Find("test/box");
+    Sprites::MatchScale(1);
+    const SpriteFrame first = Sprites::Frame(box);
+    ASSERT_TRUE(Textures::Exists(first.texture));
+    const glm::vec2 pixels = (first.uv.max - first.uv.min) * glm::vec2(Textures::Size(first.texture));
+    EXPECT_NEAR(pixels.x, 100, 0.01);
+    Sprites::MatchScale(1.1f);  // close enough: the same raster
+    EXPECT_EQ(Sprites::Frame(box).uv.max, first.uv.max);
+    Sprites::MatchScale(2);
+    const SpriteFrame sharper = Sprites::Frame(box);
+    const glm::vec2 morePixels = (sharper.uv.max - sharper.uv.min) * glm::vec2(Textures::Size(sharper.texture));
+    EXPECT_NEAR(morePixels.x, 200, 0.01);
+    EXPECT_NE(Sprites::Frame(box, true).uv.min, sharper.uv.min);  // the silhouette is a raster of its own
+}
+
+TEST_F(SpritesTest, SlicedImagesKeepBordersAndShrinkThemWhenTooSmall) {
+    Scene scene("Sliced");
+    Object& object = scene.Root().AddChild("Button");
+    Image& image = object.Add<Image>();
+    image.sprite.value = "test/box";  // insets: left 10, bottom 40, right 30, top 20
+    image.type = ImageType::Sliced;
+    auto columns = [&] {
+        std::vector<float> xs, us;
+        for (const Vertex& vertex : image.BuildMesh({}).vertices) {
+            if (std::find(xs.begin(), xs.end(), vertex.position.x) == xs.end()) xs.push_back(vertex.position.x);
+            if (std::find(us.begin(), us.end(), vertex.uv.x) == us.end()) us.push_back(vertex.uv.x);
+        }
+        std::sort(xs.begin(), xs.end());
+        std::sort(us.begin(), us.end());
+        return std::pair(xs, us);
+    };
+    object.SetSize({400, 200});
+    auto [xs, us] = columns();
+    EXPECT_EQ(xs, (std::vector<float>{-200, -190, 170, 200}));
+    ASSERT_EQ(us.size(), 4u);
+    const float span = us[3] - us[0];
+    EXPECT_NEAR((us[1] - us[0]) / span, 0.1f, 1e-4);  // the borders keep their part of the sprite
+    EXPECT_NEAR((us[3] - us[2]) / span, 0.3f, 1e-4);
+    object.SetSize({20, 200});  // narrower than both insets: they shrink alike
+    std::tie(xs, us) = columns();
+    EXPECT_EQ(xs, (std::vector<float>{-10, -5, 10}));
+    EXPECT_EQ(image.BuildMesh({}).indices.size(), 2u * 3 * 6);  // the empty middle column is gone
+}
+
+}  // namespace
