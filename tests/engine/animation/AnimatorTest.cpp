@@ -221,7 +221,11 @@ TEST(AnimatorControllerTest, BadFilesNameTheLine) {
         {"<Controller><Layer><State name='a'><Clip><Call t='0' call='Bell.Ring'/></Clip></State></Layer></Controller>",
          "needs an argument"},
         {"<Controller><Layer default='b'><State name='a'/></Layer></Controller>", "to start in"},
+        {"<Controller><Layer><State name='a'><Clip><Track property='sprite'><Key t='0' v='ui/gone'/></Track></Clip>"
+         "</State></Layer></Controller>",
+         "unknown sprite \"ui/gone\""},
     };
+    AssetNames::SetChecker("sprite", [](std::string_view name) { return name == "ui/close"; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xml);
         try {

@@ -110,6 +110,9 @@ AnimationClip::Key ParseKey(const AnimationClip::Track& track, const Node& node)
     if (track.property == AnimationClip::Property::Active) {
         if (!text::ParseBool(*value, key.flag)) ContextOf(node).Fail("an active key is true or false");
     } else if (track.property == AnimationClip::Property::Field) {
+        // Names of sprites, terms and sounds are checked now, as a scene's would be.
+        if (!track.blends && !AssetNames::Known(track.field->type->name, *value))
+            ContextOf(node).Fail(fmt::format("unknown {} \"{}\"", track.field->type->name, *value));
         if (!track.blends) return key;
         std::vector<float> numbers = Numbers(node, *value);
         if (numbers.size() != 1) ContextOf(node).Fail("a number field's key is one number");

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 #include "engine/core/Time.h"
 
@@ -18,15 +17,6 @@ constexpr float kCountTolerance = 1e-4f;  // so that sixty frames of ten a secon
 constexpr int kDotSegments = 12;
 constexpr float kDotCore = 0.55f;  // a dot is solid to this fraction of its radius, then fades out
 constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
-
-// Where a sprite's texture and texels come from, once the renderer knows its sprites.
-struct SpriteImage {
-    TextureId texture = 0;
-    Rect uv = kWholeTexture;
-};
-std::optional<SpriteImage> LookUpSprite(const SpriteName&) {
-    return std::nullopt;
-}
 
 // The unit vector of an angle in degrees, 0 pointing up and positive angles turning left.
 glm::vec2 Heading(float degrees) {
@@ -198,7 +188,11 @@ void ParticleSystem::Populate(DrawList& list, float alpha) {
     const Object& object = GetObject();
     const bool local = simulationSpace == SimulationSpace::Local;
     const float scale = local ? glm::length(object.ToWorld({1, 0}) - object.ToWorld({0, 0})) : 1.0f;
-    const std::optional<SpriteImage> image = sprite.Empty() ? std::nullopt : LookUpSprite(sprite);
+    const Sprite* drawn = sprite.Empty() ? nullptr : ResolvedSprite();
+    const SpriteFrame frame = drawn ? Sprites::Frame(*drawn) : SpriteFrame{0, kWholeTexture};
+    // A sprite keeps its proportions within the particle's square; a missing one draws a plain square.
+    glm::vec2 aspect{1};
+    if (drawn && drawn->size.x > 0 && drawn->size.y > 0) aspect = drawn->size / std::max(drawn->size.x, drawn->size.y);
     dotVertices_.clear();
     dotIndices_.clear();
     for (const auto& particle : particles_) {
@@ -212,12 +206,21 @@ void ParticleSystem::Populate(DrawList& list, float alpha) {
             continue;
         }
         const float half = size * 0.5f;
-        const glm::vec2 across = Heading(particle.rotation - 90) * half, up = Heading(particle.rotation) * half;
-        list.AddQuad(image ? image->texture : 0,
-                     {centre - across - up, centre - across + up, centre + across + up, centre + across - up},
-                     image ? image->uv : kWholeTexture, ToBytes(shade, alpha));
+        const glm::vec2 across = Heading(particle.rotation - 90) * (half * aspect.x);
+        const glm::vec2 up = Heading(particle.rotation) * (half * aspect.y);
+        list.AddQuad(frame.texture,
+                     {centre - across - up, centre - across + up, centre + across + up, centre + across - up}, frame.uv,
+                     ToBytes(shade, alpha));
     }
     if (!dotVertices_.empty()) list.Add(0, dotVertices_, dotIndices_);
+}
+
+const Sprite* ParticleSystem::ResolvedSprite() {
+    if (resolvedName_ == sprite.value && resolvedGeneration_ == Sprites::Generation()) return resolved_;
+    resolvedName_ = sprite.value;
+    resolvedGeneration_ = Sprites::Generation();
+    resolved_ = Sprites::Find(sprite.value);
+    return resolved_;
 }
 
 // A round dot: a solid core and a rim that fades to nothing.

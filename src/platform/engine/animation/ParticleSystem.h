@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "ParticleValues.h"
-#include "Random.h"
+#include "engine/core/Random.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -100,13 +101,16 @@ private:
     void EmitOverTime(float from, float to);
     void Spawn(float age);
     void Place(Particle& particle);
-    void AddQuad(DrawList& list, glm::vec2 centre, float size, float rotation, Color32 tint);
+    const Sprite* ResolvedSprite();
     void AddDot(glm::vec2 centre, float size, Color32 tint);
 
-    Random random_;
+    Random random_{0};
     std::vector<Particle> particles_;
     std::vector<Vertex> dotVertices_;
     std::vector<uint32_t> dotIndices_;
+    const Sprite* resolved_ = nullptr;  // looked up again when the name or the loaded art changes
+    std::string resolvedName_;
+    uint32_t resolvedGeneration_ = 0;
     float time_ = 0;  // since Play, start delay included
     float owed_ = 0;  // particles of the rate not yet emitted
     bool playing_ = false;

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Random.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 

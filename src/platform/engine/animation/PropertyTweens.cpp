@@ -4,12 +4,11 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
 namespace {
-
-constexpr std::string_view kFillField = "fillAmount";
 
 Tween Position(const Living& owner, Object& target, glm::vec2 position, float duration, Ease ease) {
     return Tweens::To<glm::vec2>(
@@ -82,8 +81,10 @@ Tween TweenField(Component& component, std::string_view field, float value, floa
         component, [target] { return *target; }, [target](float next) { *target = next; }, value, duration, ease);
 }
 
-Tween TweenFill(Graphic& image, float fill, float duration, Ease ease) {
-    return TweenField(image, kFillField, fill, duration, ease);
+Tween TweenFill(Image& image, float fill, float duration, Ease ease) {
+    return Tweens::To<float>(
+        image, [&image] { return image.fillAmount; }, [&image](float value) { image.SetFillAmount(value); }, fill,
+        duration, ease);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 
 class Graphic;
 class CanvasGroup;
+class Image;
 
 Tween TweenPosition(Object& target, glm::vec2 position, float duration, Ease ease = Ease::Out);
 Tween TweenPosition(Component& owner, glm::vec2 position, float duration, Ease ease = Ease::Out);
@@ -25,6 +26,6 @@ Tween TweenAlpha(Graphic& graphic, float alpha, float duration, Ease ease = Ease
 Tween TweenAlpha(CanvasGroup& group, float alpha, float duration, Ease ease = Ease::Out);
 // A described float field of a component, such as an image's "fillAmount".
 Tween TweenField(Component& component, std::string_view field, float value, float duration, Ease ease = Ease::Out);
-Tween TweenFill(Graphic& image, float fill, float duration, Ease ease = Ease::Out);
+Tween TweenFill(Image& image, float fill, float duration, Ease ease = Ease::Out);
 
 }  // namespace engine
