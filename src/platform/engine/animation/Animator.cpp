@@ -94,6 +94,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> next) {
 
 void Animator::Bind() {
     std::erase_if(behaviours_, [](const Attached& attached) { return attached.fromController; });
+    fromController_.clear();
     ResetValues();
     const AnimatorController* data = Controller();
     if (!data) return;
@@ -101,9 +102,9 @@ void Animator::Bind() {
         const auto& states = data->layers[layer].states;
         for (size_t state = 0; state < states.size(); ++state)
             for (const Node& element : states[state].behaviours) {
-                owned_.push_back(StateBehaviours::Create(element));
+                fromController_.push_back(StateBehaviours::Create(element));
                 behaviours_.push_back(
-                    {static_cast<int>(layer), static_cast<int>(state), owned_.back().get(), nullptr, true});
+                    {static_cast<int>(layer), static_cast<int>(state), fromController_.back().get(), nullptr, true});
             }
     }
 }

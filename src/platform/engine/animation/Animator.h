@@ -96,7 +96,8 @@ private:
 
     std::vector<float> values_;
     std::vector<Layer> layers_;
-    std::vector<std::unique_ptr<StateBehaviour>> owned_;
+    std::vector<std::unique_ptr<StateBehaviour>> owned_;           // added in code
+    std::vector<std::unique_ptr<StateBehaviour>> fromController_;  // made from the controller's states
     std::vector<Attached> behaviours_;
     bool wasEnabled_ = false;
 };
