@@ -195,6 +195,27 @@ TEST_F(AnimatorTest, DisablingStartsOverUnlessAskedToKeepState) {
     EXPECT_EQ(State(), "lucky");
 }
 
+// Sets a parameter while waking, before the animator beside it has woken.
+class EarlySetter : public Component {
+    void Awake() override {
+        auto& animator = *GetObject().Get<Animator>();
+        animator.SetInteger("State", 4);
+        animator.Play("lucky");
+    }
+};
+
+TEST_F(AnimatorTest, ValuesSetBeforeTheAnimatorWakesAreKept) {
+    Object& other = scene->Root().AddChild("Other");
+    other.SetActive(false);
+    other.Add<EarlySetter>();
+    auto& late = other.Add<Animator>();
+    late.controller = animator->controller;
+    other.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(late.GetInteger("State"), 4);
+    EXPECT_EQ(late.GetCurrentStateInfo().name, "lucky");
+}
+
 TEST(AnimatorControllerTest, BadFilesNameTheLine) {
     struct Case {
         const char* xml;

@@ -50,7 +50,8 @@ TEST_F(LineAndTrailTest, TrailLeavesPointsByDistanceAndForgetsOldOnes) {
         comet.SetPosition({600 + frame * 4.0f, 0});
         Engine::Frame(kFrame);
     }
-    EXPECT_LE(trail.PointCount(), 3u);  // steps shorter than the minimum leave a point every third frame
+    // Steps of 4 leave a point every third frame; of those, the last 0.1 s holds two.
+    EXPECT_EQ(trail.PointCount(), 2u);
 
     comet.SetPosition({1000, 0});
     Frames(1);

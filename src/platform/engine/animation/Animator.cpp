@@ -68,7 +68,12 @@ void Animator::StepAll() {
 }
 
 void Animator::Awake() {
-    if (controller.asset) Bind();
+    EnsureBound();
+}
+
+// Binding waits for the first use, so that components woken before this one may already set values.
+void Animator::EnsureBound() {
+    if (!bound_) Bind();
 }
 
 void Animator::OnEnable() {
@@ -93,6 +98,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> next) {
 }
 
 void Animator::Bind() {
+    bound_ = true;
     std::erase_if(behaviours_, [](const Attached& attached) { return attached.fromController; });
     fromController_.clear();
     ResetValues();
@@ -137,6 +143,7 @@ int Animator::Parameter(std::string_view name, ParameterType type) const {
 }
 
 void Animator::Set(std::string_view name, ParameterType type, float value) {
+    EnsureBound();
     const int index = Parameter(name, type);
     if (index >= 0) values_[static_cast<size_t>(index)] = value;
 }
@@ -159,16 +166,21 @@ void Animator::ResetTrigger(const std::string& name) {
 
 bool Animator::GetBool(std::string_view name) const {
     const int index = Parameter(name, ParameterType::Bool);
-    return index >= 0 && values_[static_cast<size_t>(index)] != 0;
+    return index >= 0 && Value(index) != 0;
 }
 int Animator::GetInteger(std::string_view name) const {
     const int index = Parameter(name, ParameterType::Int);
-    return index >= 0 ? static_cast<int>(values_[static_cast<size_t>(index)]) : 0;
+    return index >= 0 ? static_cast<int>(Value(index)) : 0;
 }
 float Animator::GetFloat(std::string_view name) const {
     const int index = Parameter(name, ParameterType::Float);
-    return index >= 0 ? values_[static_cast<size_t>(index)] : 0;
+    return index >= 0 ? Value(index) : 0;
 }
+float Animator::Value(int index) const {
+    const auto at = static_cast<size_t>(index);
+    return at < values_.size() ? values_[at] : Controller()->parameters[at].value;
+}
+
 bool Animator::HasParameter(std::string_view name) const {
     return Controller() && Controller()->FindParameter(name) >= 0;
 }
@@ -178,6 +190,7 @@ void Animator::Play(const std::string& state) {
 }
 
 void Animator::Play(std::string_view state, int layer, std::optional<float> normalizedTime) {
+    EnsureBound();
     const AnimatorController* data = Controller();
     if (!data) return;
     for (int i = 0; i < LayerCount(); ++i) {
@@ -196,14 +209,16 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
     AnimatorStateInfo info;
     info.layer = layer;
     const AnimatorController* data = Controller();
-    if (!data || layer < 0 || layer >= LayerCount()) return info;
-    const Layer& current = layers_[static_cast<size_t>(layer)];
-    const auto& states = data->layers[static_cast<size_t>(layer)];
-    const auto& state = states.states[static_cast<size_t>(current.state < 0 ? states.defaultState : current.state)];
+    if (!data || layer < 0 || layer >= static_cast<int>(data->layers.size())) return info;
+    // Before its first step a layer reports the state it will start in.
+    const auto index = static_cast<size_t>(layer);
+    const bool entered = index < layers_.size() && layers_[index].state >= 0;
+    const auto& states = data->layers[index];
+    const auto& state = states.states[static_cast<size_t>(entered ? layers_[index].state : states.defaultState)];
     info.name = state.name;
     info.speed = state.speed;
     info.length = state.clip ? state.clip->length : kNoClipLength;
-    info.normalizedTime = current.state < 0 ? 0 : (info.length > 0 ? current.time / info.length : 1.0f);
+    if (entered) info.normalizedTime = info.length > 0 ? layers_[index].time / info.length : 1.0f;
     return info;
 }
 
@@ -217,6 +232,7 @@ void Animator::AddBehaviour(std::string_view state, std::unique_ptr<StateBehavio
 }
 
 bool Animator::AttachBehaviour(std::string_view state, StateBehaviour& behaviour, const Living& owner, int layer) {
+    EnsureBound();
     int index = -1;
     if (!state.empty()) {
         const AnimatorController* data = Controller();
@@ -232,6 +248,7 @@ bool Animator::AttachBehaviour(std::string_view state, StateBehaviour& behaviour
 }
 
 void Animator::Advance(float seconds) {
+    EnsureBound();
     for (int i = 0; i < LayerCount(); ++i) StepLayer(i, seconds);
 }
 

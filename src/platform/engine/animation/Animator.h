@@ -80,6 +80,8 @@ private:
     };
 
     void Bind();
+    void EnsureBound();
+    float Value(int parameter) const;
     static void StepAll();
     ClipPlayer& Player(int layer);
     void ResetValues();
@@ -100,6 +102,7 @@ private:
     std::vector<std::unique_ptr<StateBehaviour>> fromController_;  // made from the controller's states
     std::vector<Attached> behaviours_;
     bool wasEnabled_ = false;
+    bool bound_ = false;
 };
 
 }  // namespace engine
