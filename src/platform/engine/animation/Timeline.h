@@ -12,7 +12,7 @@ namespace engine {
 
 enum class TimelineWrap { Once, Loop };
 
-// A director of clips: `clip` plays on this object, each `track` entry plays its clip on the object
+// A player of clips in step: `clip` plays on this object, each `track` entry plays its clip on the object
 // at its path, starting `start` seconds in. Once: it stops at the end and raises onFinished; Loop:
 // it starts over for as long as it plays.
 class Timeline : public Component {
