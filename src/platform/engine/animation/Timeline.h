@@ -12,9 +12,9 @@ namespace engine {
 
 enum class TimelineWrap { Once, Loop };
 
-// A player of clips in step: `clip` plays on this object, each `track` entry plays its clip on the object
-// at its path, starting `start` seconds in. Once: it stops at the end and raises onFinished; Loop:
-// it starts over for as long as it plays.
+// Plays clips together from one playhead: `clip` on this object, and each `track` entry's clip on
+// the object at its path, from `start` seconds in. Once: it stops at the end and raises onFinished;
+// Loop: it starts over for as long as it plays.
 class Timeline : public Component {
 public:
     struct Track {
