@@ -271,6 +271,8 @@ void Animator::StepLayer(int index, float seconds) {
     layer.fresh = false;
     layer.time += seconds * data.states[static_cast<size_t>(layer.state)].speed;
     Player(index).Call(before, layer.time);
+    // A key-frame call may have changed the controller or started the layers over.
+    if (index >= LayerCount() || layers_[static_cast<size_t>(index)].state < 0) return;
     if (const auto* transition = Ready(index)) {
         Consume(*transition);
         Exit(index);
