@@ -1,0 +1,3 @@
+#include "AnimationFixture.h"
+
+ENGINE_TYPE(engine::animation_test::Bell);
