@@ -6,6 +6,8 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tweens.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/App.h"
@@ -125,6 +127,8 @@ void GameHost::InstallSubsystems() {
     engine::Input::Install();
     engine::Layout::Install();
     engine::Physics::Install();
+    engine::Tweens::Install();
+    engine::Animator::Install();
     engine::Audio::Install();
     engine::Audio::LoadBank();
 }
