@@ -122,4 +122,22 @@ TEST_F(ScreenshotTest, SamplerSceneDrawsAtEveryWindowShape) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(ScreenshotTest, WithoutADisplayAWindowSaysSoAndHeadlessStillDraws) {
+    ::setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    try {
+        Window window({.size = {640, 360}});
+        FAIL() << "opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("no display"), std::string::npos) << error.what();
+    }
+    Window headless({.size = {64, 36}, .headless = true});
+    EXPECT_EQ(headless.PixelSize(), glm::ivec2(64, 36));
+    EXPECT_EQ(Screen::PixelSize(), glm::vec2(64, 36));
+    Renderer::Install(headless);
+    Renderer::DrawFrame();
+    const Picture picture(Shot("render-empty.png"));
+    ASSERT_TRUE(picture.surface);
+    EXPECT_EQ(picture.At(10, 10), (Color32{0x2E, 0x24, 0x38, 0xFF}));  // the backdrop colour behind every canvas
+}
+
 }  // namespace

@@ -122,6 +122,10 @@ void Renderer::Uninstall() {
     Get().list.Clear();
 }
 
+Window* Renderer::Target() {
+    return Get().window;
+}
+
 void Renderer::CollectObject(const Object& object, DrawList& list, float alpha) {
     Visit(object, list, alpha);
 }

@@ -18,6 +18,8 @@ public:
     // Hooks drawing into the frame's draw phase, onto this window.
     static void Install(Window& window);
     static void Uninstall();
+    // The window drawn on, or null.
+    static Window* Target();
 
     // Fills a draw list from the loaded scenes' canvases. Needs no window.
     static void Collect(DrawList& list);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "Renderer.h"
 #include "SdlDevice.h"
 #include "engine/ui/Screen.h"
 
@@ -78,7 +79,9 @@ Window::Window(const Options& options) : impl_(std::make_unique<Impl>()) {
     SyncSize();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (Renderer::Target() == this) Renderer::Uninstall();
+}
 
 bool Window::Headless() const {
     return impl_->headless;
