@@ -103,8 +103,7 @@ void Submit(SDL_Renderer* device, const DrawList& list) {
 }
 
 SDL_Renderer* Device() {
-    State& state = Get();
-    return state.window ? static_cast<SDL_Renderer*>(state.window->Device()) : nullptr;
+    return Get().window ? sdl::Device() : nullptr;
 }
 
 }  // namespace

@@ -119,8 +119,4 @@ void Window::Present() {
         SDL_RenderPresent(impl_->renderer);
 }
 
-void* Window::Device() const {
-    return impl_->renderer;
-}
-
 }  // namespace engine

@@ -34,9 +34,6 @@ public:
     void SyncSize();
     void Present();
 
-    // The renderer behind the window, for the render folder's sources (an SDL_Renderer).
-    void* Device() const;
-
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
