@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Screen.h"
 
 using namespace engine;
@@ -120,6 +121,39 @@ TEST_F(ScreenshotTest, SamplerSceneDrawsAtEveryWindowShape) {
         EXPECT_EQ(picture.Size(), size);
     }
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(ScreenshotTest, RawImagesShowTheirTextureTheRightWayUp) {
+    // Quarters: red and blue over green and white.
+    constexpr int kSide = 8;
+    const Color32 quarters[] = {{255, 0, 0, 255}, {0, 0, 255, 255}, {0, 255, 0, 255}, {255, 255, 255, 255}};
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const Color32 c = quarters[(y >= kSide / 2) * 2 + (x >= kSide / 2)];
+            pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    const TextureId texture = Textures::Create({kSide, kSide}, pixels);  // made before any renderer exists
+    Window window({.size = {192, 108}, .headless = true});
+    Renderer::Install(window);
+    Scenes::SetBuilder([texture](const std::string& name) {
+        auto scene = std::make_unique<Scene>(name);
+        Object& canvas = scene->Root().AddChild("Canvas");
+        canvas.Add<Canvas>();
+        Object& picture = canvas.AddChild("Picture");
+        picture.SetSize({800, 800});
+        picture.Add<RawImage>().SetTexture(texture);
+        return scene;
+    });
+    Scenes::LoadNow("Raw");
+    Engine::Frame(1.0 / 60);
+    const Picture shot(Shot("render-raw.png"));
+    ASSERT_TRUE(shot.surface);
+    EXPECT_TRUE(Near(shot.AtCanvas({-200, 200}), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(shot.AtCanvas({200, 200}), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(shot.AtCanvas({-200, -200}), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(shot.AtCanvas({200, -200}), {255, 255, 255, 255}));
 }
 
 TEST_F(ScreenshotTest, WithoutADisplayAWindowSaysSoAndHeadlessStillDraws) {
