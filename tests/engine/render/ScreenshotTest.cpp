@@ -164,6 +164,15 @@ TEST_F(ScreenshotTest, WithoutADisplayAWindowSaysSoAndHeadlessStillDraws) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("no display"), std::string::npos) << error.what();
     }
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);  // a display that shows nothing, but has windows
+    {
+        Window window({.size = {800, 600}});
+        EXPECT_FALSE(window.Headless());
+        EXPECT_EQ(Screen::PixelSize(), glm::vec2(800, 600));
+        window.Resize({1050, 450});
+        EXPECT_EQ(Screen::PixelSize(), glm::vec2(1050, 450));
+        EXPECT_FLOAT_EQ(Screen::CanvasSize().y, 1080);  // 21:9 keeps the full height and shows more width
+    }
     Window headless({.size = {64, 36}, .headless = true});
     EXPECT_EQ(headless.PixelSize(), glm::ivec2(64, 36));
     EXPECT_EQ(Screen::PixelSize(), glm::vec2(64, 36));

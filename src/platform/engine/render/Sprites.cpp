@@ -199,6 +199,13 @@ void Measure(ArtFile& file, const std::string& id, Entry& entry) {
     entry.sprite.pivot = entry.pivot.value_or(glm::vec2(-origin.x / size.x, (origin.y + size.y) / size.y));
 }
 
+// A silhouette keeps the solid body of a drawing: faint parts such as drop shadows fall away,
+// while the soft edge of the body stays soft.
+uint8_t SilhouetteAlpha(uint32_t alpha) {
+    constexpr uint32_t kFaint = 102;  // 40%: below this a pixel is shadow or glow
+    return alpha <= kFaint ? 0 : static_cast<uint8_t>((alpha - kFaint) * 255 / (255 - kFaint));
+}
+
 std::vector<uint8_t> Rasterise(RsvgHandle* handle, const std::string& id, glm::ivec2 pixels, glm::vec2 drawn,
                                bool silhouette) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y);
@@ -225,7 +232,7 @@ std::vector<uint8_t> Rasterise(RsvgHandle* handle, const std::string& id, glm::i
             out[0] = silhouette ? 255 : unpremultiply((argb >> 16) & 0xFF);
             out[1] = silhouette ? 255 : unpremultiply((argb >> 8) & 0xFF);
             out[2] = silhouette ? 255 : unpremultiply(argb & 0xFF);
-            out[3] = static_cast<uint8_t>(a);
+            out[3] = silhouette ? SilhouetteAlpha(a) : static_cast<uint8_t>(a);
         }
     }
     cairo_surface_destroy(surface);
