@@ -45,6 +45,7 @@ void Object::SetSize(glm::vec2 size) {
 
 void Object::MarkLayoutDirty() {
     layoutDirty_ = true;
+    ++layoutChanges_;
     InvalidateMatrix();
 }
 

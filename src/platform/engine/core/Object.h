@@ -2,6 +2,7 @@
 // A scene object: a named node of the tree with a transform, components and children.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +89,8 @@ public:
     void AttachToScene(Scene* scene);
     void MarkLayoutDirty();
     bool LayoutDirty() const { return layoutDirty_; }
+    // Counts placement changes anywhere, so that layout can skip frames in which nothing moved.
+    static uint64_t LayoutChanges() { return layoutChanges_; }
     void ClearLayoutDirty() { layoutDirty_ = false; }
     bool DestroyRequested() const { return destroyRequested_; }
     void RequestDestroy() { destroyRequested_ = true; }
@@ -120,6 +123,7 @@ private:
     mutable bool matrixDirty_ = true;
     mutable Matrix world_{1.0f};
     mutable Rect rect_;
+    static inline uint64_t layoutChanges_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,14 @@
 #include "Text.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextTextures.h"
+#include "engine/ui/Screen.h"
+
 namespace engine {
 
 ENGINE_TYPE(Text);
@@ -12,11 +21,79 @@ void Text::Describe(Fields<Text>& fields) {
     fields.Call("SetText", &Text::SetText);
 }
 
-void Text::SetText(std::string value) {
-    text = std::move(value);
+Text::Text() = default;
+
+Text::~Text() {
+    ReleaseTexture();
 }
 
-// Shaping and rasterising land with the text renderer.
-void Text::Populate(DrawList&, float) {}
+void Text::OnDestroy() {
+    ReleaseTexture();
+}
+
+void Text::SetText(std::string value) {
+    if (text == value) return;
+    text = std::move(value);
+    GetObject().MarkLayoutDirty();  // a box that fits its text must grow or shrink with it
+}
+
+Text::Key Text::CurrentKey() const {
+    Key key;
+    key.text = text;
+    key.style.fontSize = fontSize;
+    key.style.minFontSize = minFontSize;
+    key.style.align = align;
+    key.style.weight = weight;
+    key.style.wrap = wrap;
+    key.style.shrinkToFit = shrinkToFit;
+    key.style.fill = color.WithAlpha(1);  // alpha goes on the vertices, so that fades cost nothing
+    key.style.outline = outlineColor;
+    key.style.outlineWidth = outlineWidth;
+    key.style.language = Localization::CurrentCode();
+    key.style.rightToLeft = Localization::IsRightToLeft();
+    key.box = GetObject().LocalRect().Size();
+    key.fonts = Fonts::Generation();
+    return key;
+}
+
+const TextLayout& Text::Layout() {
+    Key key = CurrentKey();
+    if (!layout_ || !(key == key_)) {
+        layout_ = std::make_unique<TextLayout>(key.text, key.style, key.box);
+        key_ = std::move(key);
+        textureScale_ = 0;
+    }
+    return *layout_;
+}
+
+const TextMeasure& Text::Measure() {
+    return Layout().Measure();
+}
+
+void Text::ReleaseTexture() {
+    TextTextures::Free(texture_);
+    texture_ = 0;
+    textureScale_ = 0;
+}
+
+void Text::Populate(DrawList& list, float alpha) {
+    if (text.empty() || !TextTextures::Available()) return;
+    const TextLayout& layout = Layout();
+    const float scale = Screen::Scale();
+    if (textureScale_ != scale) {
+        ReleaseTexture();
+        texture_ = TextTextures::Make(layout.Rasterize(scale, covered_));
+        textureScale_ = scale;
+    }
+    if (texture_ == 0) return;
+    const Object& object = GetObject();
+    const Rect rect = object.LocalRect();
+    auto place = [&](float x, float y) { return object.ToWorld({rect.min.x + x, rect.max.y - y}); };
+    const std::array<glm::vec2, 4> corners = {
+        place(covered_.min.x, covered_.max.y), place(covered_.min.x, covered_.min.y),
+        place(covered_.max.x, covered_.min.y), place(covered_.max.x, covered_.max.y)};
+    const auto opacity = static_cast<uint8_t>(std::lround(std::clamp(color.a * alpha, 0.0f, 1.0f) * 255));
+    list.AddQuad(texture_, corners, Rect{{0, 0}, {1, 1}}, Color32{255, 255, 255, opacity});
+}
 
 }  // namespace engine

@@ -1,0 +1,151 @@
+#include "AssetBundle.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+namespace {
+
+constexpr zip_uint64_t kMaxBundleBytes = zip_uint64_t(1) << 30;  // a gigabyte of assets is surely damage
+
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct EntryCloser {
+    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
+
+[[noreturn]] void Fail(const std::string& file, std::string_view cause) {
+    throw LoadError(fmt::format("{}: not a readable asset bundle: {}", file, cause));
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+// A path of the assets folder's kind: relative, with forward slashes and no step upwards.
+bool IsAssetPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view step = path.substr(start, end - start);
+        if (step.empty() || step == "." || step == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string WithoutExtension(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return std::string(path);
+    return std::string(path.substr(0, dot));
+}
+
+std::string ReadEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat, const std::string& file) {
+    Entry entry(zip_fopen_index(archive, index, 0));
+    if (!entry) Fail(file, fmt::format("{}: {}", stat.name, zip_strerror(archive)));
+    std::string bytes(stat.size, '\0');
+    const zip_int64_t read = zip_fread(entry.get(), bytes.data(), stat.size);
+    // Reading one byte more reaches the end, where the checksum is tested.
+    char extra;
+    if (read < 0 || zip_uint64_t(read) != stat.size || zip_fread(entry.get(), &extra, 1) != 0)
+        Fail(file, fmt::format("{}: {}", stat.name, zip_file_strerror(entry.get())));
+    return bytes;
+}
+
+}  // namespace
+
+std::shared_ptr<AssetBundle> AssetBundle::Load(const std::string& file) {
+    int code = 0;
+    Archive archive(zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const std::string cause = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        Fail(file, cause);
+    }
+    std::map<std::string, std::string, std::less<>> assets;
+    zip_uint64_t total = 0;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &stat) != 0) Fail(file, zip_strerror(archive.get()));
+        const std::string_view name = stat.name;
+        if (!name.empty() && name.back() == '/') continue;  // a folder entry
+        if (!IsAssetPath(name)) Fail(file, fmt::format("\"{}\" is not a relative asset path", name));
+        if (stat.encryption_method != ZIP_EM_NONE) Fail(file, fmt::format("{} is encrypted", name));
+        total += stat.size;
+        if (total > kMaxBundleBytes) Fail(file, "its assets unpack to more than a gigabyte");
+        if (!assets.emplace(name, ReadEntry(archive.get(), zip_uint64_t(i), stat, file)).second)
+            Fail(file, fmt::format("{} is in it twice", name));
+    }
+    return std::shared_ptr<AssetBundle>(new AssetBundle(file, std::move(assets)));
+}
+
+AssetBundle::AssetBundle(std::string file, std::map<std::string, std::string, std::less<>> assets)
+    : file_(std::move(file)), name_(std::filesystem::path(file_).stem().string()), assets_(std::move(assets)) {
+    for (const auto& entry : assets_) paths_.push_back(entry.first);
+}
+
+AssetBundle::~AssetBundle() = default;
+
+std::optional<std::string> AssetBundle::Read(std::string_view path) const {
+    const auto found = assets_.find(path);
+    if (found == assets_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::vector<std::string> AssetBundle::List(std::string_view folder) const {
+    std::string prefix(folder);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    std::vector<std::string> paths;
+    for (const auto& path : paths_)
+        if (path.starts_with(prefix)) paths.push_back(path);
+    return paths;
+}
+
+std::optional<std::string> AssetBundle::FindAsset(std::string_view name) const {
+    if (assets_.contains(name)) return std::string(name);
+    for (const auto& path : paths_)
+        if (SameIgnoringCase(path, name) || SameIgnoringCase(WithoutExtension(path), name)) return path;
+    for (const auto& path : paths_) {
+        const std::string stem = WithoutExtension(path);
+        if (SameIgnoringCase(std::string_view(stem).substr(stem.rfind('/') + 1), name)) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AssetBundle::ReadAsset(std::string_view name) const {
+    const auto path = FindAsset(name);
+    return path ? Read(*path) : std::nullopt;
+}
+
+void AssetBundle::Register() {
+    if (registered_) return;
+    Assets::AddSource(shared_from_this());
+    registered_ = true;
+}
+
+void AssetBundle::Unregister() {
+    if (!registered_) return;
+    Assets::RemoveSource(*this);
+    registered_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "HitArea.h"
+
+namespace engine {
+
+ENGINE_TYPE(HitArea);
+
+}  // namespace engine

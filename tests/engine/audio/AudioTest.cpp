@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioEmitter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/SceneFiles.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// Runs against the game's own bank and sound files, on the given SDL audio driver.
+class AudioTest : public ::testing::Test {
+protected:
+    void Start(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        Engine::Reset();
+        Audio::Reset();
+        Log::ResetCounts();
+        Log::SetListener([this](Log::Level, std::string_view line) { lines.emplace_back(line); });
+        Assets::SetRoot(GRILLMONT_SOURCE_DIR "/assets");
+        Audio::Install();
+        Audio::LoadBank();
+        scene.Activate();
+    }
+    void TearDown() override {
+        scene.Unload();
+        Engine::Reset();
+        Audio::Reset();
+        Log::SetListener(nullptr);
+    }
+
+    int LinesWith(std::string_view text) const {
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    Object& BuildFromXml(const std::string& xml) {
+        return SceneFiles::Build(ParseXml(xml, "Scenes/Menu.xml"), scene.Root());
+    }
+
+    std::vector<std::string> lines;
+    Scene scene{"Audio"};
+};
+
+TEST_F(AudioTest, WithoutADeviceEverythingRunsSilentlyAndSaysSoOnce) {
+    Start("none");
+    EXPECT_TRUE(Audio::Silent());
+    EXPECT_FALSE(Audio::Open());
+    Object& menu =
+        BuildFromXml(R"(<Object name="Menu"><AudioEmitter event="PanloreMusic" transitionMs="300"/></Object>)");
+    Object& button = scene.Root().AddChild("Button");
+    EXPECT_NE(Audio::Post("ButtonClick", &button), 0u);
+    Audio::SetSwitch("Level", "Italian", &menu);
+    EXPECT_NE(Audio::Post("PanloreMusic", &menu), 0u);  // no Italian music: the general tune
+    EXPECT_EQ(Audio::Post("Stop_Music"), 0u);
+    Audio::PauseAll();
+    Audio::Suspend();
+    Audio::Resume();
+    Audio::ResumeAll();
+    Audio::SetParameter("MX_Volume", 40);
+    Audio::StopAll(200);
+    for (int frame = 0; frame < 10; ++frame) Engine::Frame(kFrame);
+    menu.SetActive(false);
+    Destroy(button);
+    Engine::Frame(kFrame);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(LinesWith("runs silently"), 1);
+}
+
+TEST_F(AudioTest, ParametersDriveTheirBusVolumes) {
+    Start("none");
+    EXPECT_FLOAT_EQ(Audio::BusVolume(Bus::Music), 1);
+    Audio::SetParameter("MX_Volume", 50);
+    EXPECT_FLOAT_EQ(Audio::BusVolume(Bus::Music), 0.5f);
+    EXPECT_FLOAT_EQ(Audio::BusVolume(Bus::Sfx), 1);
+    Audio::SetParameter("MX_Volume", 5000);  // beyond the range counts as full
+    EXPECT_FLOAT_EQ(Audio::BusVolume(Bus::Music), 1);
+    Audio::SetParameter("SFX_Volume", -3);
+    EXPECT_FLOAT_EQ(Audio::BusVolume(Bus::Sfx), 0);
+    EXPECT_FLOAT_EQ(Audio::BusVolume(Bus::Ui), 1);  // its own parameter, untouched
+    Audio::SetParameter("Game_Or_Menu", 100);       // drives no bus
+    EXPECT_FLOAT_EQ(Audio::Parameter("Game_Or_Menu"), 100);
+    EXPECT_FLOAT_EQ(Audio::BusVolume(Bus::Music), 1);
+}
+
+TEST_F(AudioTest, SwitchesHoldPerEmitterOverTheGlobalValue) {
+    Start("none");
+    Object& station = scene.Root().AddChild("Station");
+    Object& other = scene.Root().AddChild("Other");
+    EXPECT_EQ(Audio::Switch("Mood", &station), "Happy");  // the bank's default
+    Audio::SetSwitch("Mood", "Annoyed");
+    Audio::SetSwitch("Mood", "Angry", &station);
+    EXPECT_EQ(Audio::Switch("Mood", &station), "Angry");
+    EXPECT_EQ(Audio::Switch("Mood", &other), "Annoyed");
+    EXPECT_EQ(Audio::Switch("Mood"), "Annoyed");
+    Audio::SetSwitch("Mood", "Furious", &station);  // not a value of the group: ignored, with a warning
+    EXPECT_EQ(Audio::Switch("Mood", &station), "Angry");
+    EXPECT_EQ(LinesWith("has no value \"Furious\""), 1);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(AudioTest, SceneFilesMayNameOnlyTheBanksEvents) {
+    Start("none");
+    EXPECT_NO_THROW(
+        BuildFromXml(R"(<Object name="A"><AudioEmitter event="Stop_Music" playOnEnable="false"/></Object>)"));
+    try {
+        BuildFromXml("<Object name='B'>\n<AudioEmitter event='Nope'/></Object>");
+        ADD_FAILURE() << "loaded an unknown event";
+    } catch (const LoadError& error) {
+        EXPECT_NE(std::string(error.what()).find("Scenes/Menu.xml:2: unknown sound \"Nope\""), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(Audio::Post("Nope"), 0u);
+    EXPECT_EQ(LinesWith("unknown sound event \"Nope\""), 1);
+}
+
+TEST_F(AudioTest, OnADeviceMusicCrossFadesAndEmittersStopTheirOwnSounds) {
+    Start("dummy");
+    ASSERT_FALSE(Audio::Silent());  // and every file of the bank decoded
+    Object& menu = BuildFromXml(R"(<Object name="Menu"><AudioEmitter event="PanloreMusic"/></Object>)");
+    const PlayingId first = menu.Get<AudioEmitter>()->Playing();
+    EXPECT_TRUE(Audio::IsPlaying(first));
+    EXPECT_EQ(Audio::PlayingFile(first), "sound/music/menu.ogg");
+
+    const PlayingId second = Audio::Post("PanloreMusic");
+    EXPECT_TRUE(Audio::IsPlaying(first));  // fading out under the new one
+    EXPECT_TRUE(Audio::IsPlaying(second));
+
+    Object& station = scene.Root().AddChild("Station");
+    const PlayingId pop = Audio::Post("IngredientInPlate", &station);
+    const PlayingId click = Audio::Post("ButtonClick", &station);
+    EXPECT_TRUE(Audio::PlayingFile(pop).starts_with("sound/sfx/pop"));
+    Audio::StopEvent("IngredientInPlate", &menu);  // another emitter's: nothing to stop
+    EXPECT_TRUE(Audio::IsPlaying(pop));
+    Audio::StopEvent("IngredientInPlate", &station);
+    EXPECT_FALSE(Audio::IsPlaying(pop));
+    Audio::Stop(click);
+    EXPECT_FALSE(Audio::IsPlaying(click));
+
+    menu.SetActive(false);  // the emitter stops its music; the global one plays on
+    EXPECT_FALSE(Audio::IsPlaying(first));
+    EXPECT_TRUE(Audio::IsPlaying(second));
+    Audio::Post("Stop_Music");
+    for (int frame = 0; frame < 30; ++frame) Engine::Frame(kFrame);
+    EXPECT_TRUE(Audio::IsPlaying(second));  // still fading
+    for (int frame = 0; frame < 10; ++frame) Engine::Frame(kFrame);
+    EXPECT_FALSE(Audio::IsPlaying(second));
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(AudioTest, ManyEffectsAtOnceTakeTheOldestChannelsAndPausingHoldsThem) {
+    Start("dummy");
+    ASSERT_FALSE(Audio::Silent());
+    Audio::PauseAll();  // so that none ends on its own while the test runs
+    std::vector<PlayingId> ids;
+    for (int i = 0; i < 40; ++i) ids.push_back(Audio::Post("CurrencyEarn"));
+    const auto playing = std::count_if(ids.begin(), ids.end(), [](PlayingId id) { return Audio::IsPlaying(id); });
+    EXPECT_EQ(playing, 22);  // every channel but the two kept for music
+    EXPECT_FALSE(Audio::IsPlaying(ids.front()));
+    EXPECT_TRUE(Audio::IsPlaying(ids.back()));
+    const PlayingId music = Audio::Post("PanloreMusic");
+    EXPECT_TRUE(Audio::IsPlaying(music));  // effects never take the music's channel
+    Audio::ResumeAll();
+    Audio::StopAll();
+    EXPECT_FALSE(Audio::IsPlaying(ids.back()) || Audio::IsPlaying(music));
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+}  // namespace
