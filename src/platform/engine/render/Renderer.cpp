@@ -6,9 +6,11 @@
 
 #include "SdlDevice.h"
 #include "Sprites.h"
+#include "Textures.h"
 #include "Window.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/text/TextTextures.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -112,11 +114,17 @@ void Renderer::Install(Window& window) {
     Uninstall();
     Get().window = &window;
     Sprites::InstallChecker();
+    TextTextures::Set(
+        [](const TextPixels& pixels) {
+            return Textures::Create({pixels.width, pixels.height}, pixels.rgba);
+        },
+        [](TextureId texture) { Textures::Destroy(texture); });
     Engine::AddStep(Phase::Draw, kStepName, [] { DrawFrame(); });
 }
 
 void Renderer::Uninstall() {
     Engine::RemoveStep(kStepName);
+    TextTextures::Clear();
     Get().window = nullptr;
     Get().list.Clear();
 }
