@@ -156,6 +156,33 @@ TEST_F(ScreenshotTest, RawImagesShowTheirTextureTheRightWayUp) {
     EXPECT_TRUE(Near(shot.AtCanvas({200, -200}), {255, 255, 255, 255}));
 }
 
+TEST_F(ScreenshotTest, ASpriteFirstShownLaterJoinsTheAtlasWithoutDisturbingOthers) {
+    Window window({.size = {960, 540}, .headless = true});
+    Renderer::Install(window);
+    auto button = [](Object& parent, const char* sprite, float x) {
+        Object& object = parent.AddChild(sprite);
+        object.SetSize({200, 96});
+        object.SetPosition({x, 0});
+        object.Add<Image>().sprite.value = sprite;
+        object.Get<Image>()->type = ImageType::Sliced;
+    };
+    Scenes::SetBuilder([&](const std::string& name) {
+        auto scene = std::make_unique<Scene>(name);
+        Object& canvas = scene->Root().AddChild("Canvas");
+        canvas.Add<Canvas>();
+        button(canvas, "ui/button-danger", -300);
+        return scene;
+    });
+    Scenes::LoadNow("Later");
+    Engine::Frame(1.0 / 60);
+    button(*Scenes::Active()->Find("Canvas"), "ui/button-confirm", 300);
+    Engine::Frame(1.0 / 60);
+    const Picture picture(Shot("render-later.png"));
+    ASSERT_TRUE(picture.surface);
+    EXPECT_TRUE(Near(picture.AtCanvas({-300, -5}), {0xF2, 0x50, 0x3C, 255}, 12));
+    EXPECT_TRUE(Near(picture.AtCanvas({300, -5}), {0x7C, 0xCF, 0x3E, 255}, 12));
+}
+
 TEST_F(ScreenshotTest, WithoutADisplayAWindowSaysSoAndHeadlessStillDraws) {
     ::setenv("SDL_VIDEODRIVER", "no-such-display", 1);
     try {
