@@ -23,6 +23,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kStepName = "Renderer";
+constexpr const char* kSizeStepName = "Renderer.Size";
 constexpr SDL_Color kClearColor{0x2E, 0x24, 0x38, 0xFF};
 
 struct State {
@@ -119,11 +120,15 @@ void Renderer::Install(Window& window) {
             return Textures::Create({pixels.width, pixels.height}, pixels.rgba);
         },
         [](TextureId texture) { Textures::Destroy(texture); });
+    // The window's size reaches Screen and the canvases first thing in the frame, so that input
+    // and layout already work in the new shape.
+    Engine::AddStep(Phase::Services, kSizeStepName, [] { FollowWindowSize(); });
     Engine::AddStep(Phase::Draw, kStepName, [] { DrawFrame(); });
 }
 
 void Renderer::Uninstall() {
     Engine::RemoveStep(kStepName);
+    Engine::RemoveStep(kSizeStepName);
     TextTextures::Clear();
     Get().window = nullptr;
     Get().list.Clear();
@@ -144,6 +149,13 @@ void Renderer::Collect(DrawList& list) {
         canvas->FitToScreen();
         Visit(canvas->GetObject(), list, 1);
     }
+}
+
+void Renderer::FollowWindowSize() {
+    State& state = Get();
+    if (!state.window) return;
+    state.window->SyncSize();
+    for (Canvas* canvas : Canvas::InDrawingOrder()) canvas->FitToScreen();
 }
 
 void Renderer::DrawFrame() {
