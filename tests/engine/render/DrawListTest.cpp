@@ -86,6 +86,11 @@ TEST(DrawListTest, MasksCutTrianglesAndCarryUvAndColourAcross) {
     list.AddQuad(3, Square({0, 0}, 100), {{0, 0}, {1, 1}}, {});
     EXPECT_EQ(list.Indices().size(), count);
     list.PopMask();
+    const glm::vec2 flat[] = {{50, 50}, {50, 50}, {50, 50}, {50, 50}};  // a mask scaled to nothing
+    list.PushMask(flat);
+    list.AddQuad(3, Square({0, 0}, 100), {{0, 0}, {1, 1}}, {});
+    EXPECT_EQ(list.Indices().size(), count);
+    list.PopMask();
     list.AddQuad(3, Square({0, 0}, 100), {{0, 0}, {1, 1}}, {});
     EXPECT_EQ(list.Indices().size(), count + 6);
 }
