@@ -66,8 +66,8 @@ TEST(DrawListTest, MasksCutTrianglesAndCarryUvAndColourAcross) {
     EXPECT_NEAR(Area(list), 5000, 0.5f);
     for (const Vertex& vertex : list.Vertices()) {
         EXPECT_LE(std::abs(vertex.position.x - 50) + std::abs(vertex.position.y - 50), 50.01f);
-        EXPECT_NEAR(vertex.uv.x, vertex.position.x / 100, 1e-4);       // u runs with x
-        EXPECT_NEAR(vertex.uv.y, 1 - vertex.position.y / 100, 1e-4);   // v runs down
+        EXPECT_NEAR(vertex.uv.x, vertex.position.x / 100, 1e-4);      // u runs with x
+        EXPECT_NEAR(vertex.uv.y, 1 - vertex.position.y / 100, 1e-4);  // v runs down
         EXPECT_EQ(vertex.color, (Color32{255, 0, 0, 255}));
     }
     // A nested mask intersects: the diamond's left half.
@@ -75,13 +75,19 @@ TEST(DrawListTest, MasksCutTrianglesAndCarryUvAndColourAcross) {
     list.PushMask(left);
     const size_t before = list.Indices().size();
     list.AddQuad(3, Square({0, 0}, 100), {{0, 0}, {1, 1}}, {});
-    for (size_t i = before; i < list.Indices().size(); ++i) EXPECT_LE(list.Vertices()[list.Indices()[i]].position.x, 50.01f);
+    for (size_t i = before; i < list.Indices().size(); ++i)
+        EXPECT_LE(list.Vertices()[list.Indices()[i]].position.x, 50.01f);
     list.PopMask();
     list.PopMask();
     // A mask that misses draws nothing, and popping restores plain drawing.
     const glm::vec2 far[] = {{500, 500}, {600, 500}, {550, 600}};
     list.PushMask(far);
     const size_t count = list.Indices().size();
+    list.AddQuad(3, Square({0, 0}, 100), {{0, 0}, {1, 1}}, {});
+    EXPECT_EQ(list.Indices().size(), count);
+    list.PopMask();
+    const glm::vec2 flat[] = {{50, 50}, {50, 50}, {50, 50}, {50, 50}};  // a mask scaled to nothing
+    list.PushMask(flat);
     list.AddQuad(3, Square({0, 0}, 100), {{0, 0}, {1, 1}}, {});
     EXPECT_EQ(list.Indices().size(), count);
     list.PopMask();

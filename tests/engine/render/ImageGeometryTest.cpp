@@ -104,4 +104,26 @@ TEST_F(ImageGeometryTest, RadialFillSweepsFromItsOriginInEitherDirection) {
     EXPECT_TRUE(image->BuildMesh({}).Empty());
 }
 
+TEST_F(ImageGeometryTest, TilesRepeatAtTheSpriteSizeAndCutTheLastOnes) {
+    image->sprite.value = "ui/pattern";  // a 64-unit square
+    image->type = ImageType::Tiled;
+    object->SetSize({160, 96});
+    const Mesh mesh = image->BuildMesh({});
+    ASSERT_EQ(mesh.indices.size(), 3u * 2 * 6);  // three columns, two rows
+    EXPECT_NEAR(Area(mesh), 160 * 96, 0.5f);
+    const SpriteFrame frame = Sprites::Frame(*image->GetSprite());
+    const glm::vec2 span = frame.uv.max - frame.uv.min;
+    for (size_t quad = 0; quad < mesh.vertices.size(); quad += 4) {
+        // The uv of a corner is its place within its own tile, counted from the tile's bottom-left.
+        const glm::vec2 centre = (mesh.vertices[quad].position + mesh.vertices[quad + 2].position) * 0.5f;
+        const glm::vec2 tile = glm::floor((centre - glm::vec2(920, -48)) / 64.0f) * 64.0f + glm::vec2(920, -48);
+        for (size_t corner = quad; corner < quad + 4; ++corner) {
+            const Vertex& vertex = mesh.vertices[corner];
+            const glm::vec2 within = (vertex.position - tile) / 64.0f;
+            EXPECT_NEAR(vertex.uv.x, frame.uv.min.x + within.x * span.x, 1e-4);
+            EXPECT_NEAR(vertex.uv.y, frame.uv.max.y - within.y * span.y, 1e-4);
+        }
+    }
+}
+
 }  // namespace

@@ -21,7 +21,9 @@ bool Covers(const DrawList& list, glm::vec2 point) {
     const auto& i = list.Indices();
     for (size_t k = 0; k + 2 < i.size(); k += 3) {
         const glm::vec2 a = v[i[k]].position, b = v[i[k + 1]].position, c = v[i[k + 2]].position;
-        auto side = [point](glm::vec2 p, glm::vec2 q) { return (q.x - p.x) * (point.y - p.y) - (q.y - p.y) * (point.x - p.x); };
+        auto side = [point](glm::vec2 p, glm::vec2 q) {
+            return (q.x - p.x) * (point.y - p.y) - (q.y - p.y) * (point.x - p.x);
+        };
         const float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
         if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) return true;
     }
@@ -55,9 +57,9 @@ TEST_F(OverlayTest, CutOutLeavesAHoleOverItsTargetThatPointersPassThrough) {
         cut.shape = shape;
         DrawList list;
         cut.Populate(list, 1);
-        EXPECT_FALSE(Covers(list, {300, 100}));    // the target's centre shows
-        EXPECT_TRUE(Covers(list, {-400, -250}));   // far away is dark
-        EXPECT_TRUE(Covers(list, {300, 160}));     // just beyond the padding
+        EXPECT_FALSE(Covers(list, {300, 100}));   // the target's centre shows
+        EXPECT_TRUE(Covers(list, {-400, -250}));  // far away is dark
+        EXPECT_TRUE(Covers(list, {300, 160}));    // just beyond the padding
         EXPECT_FALSE(cut.Hit({300, 100}));
         EXPECT_TRUE(cut.Hit({0, 0}));
         for (const Vertex& vertex : list.Vertices())  // never past its own rectangle
@@ -82,9 +84,9 @@ TEST_F(OverlayTest, ShineCrossesInsideTheImageShapeOnSchedule) {
     shine.duration = 1;
     shine.period = 4;
     EXPECT_FLOAT_EQ(shine.Progress(0.5), 0.5f);
-    EXPECT_LT(shine.Progress(2), 0);       // resting between sweeps
+    EXPECT_LT(shine.Progress(2), 0);  // resting between sweeps
     EXPECT_FLOAT_EQ(shine.Progress(4.25), 0.25f);
-    shine.delay = -0.5f;                   // starts half-way
+    shine.delay = -0.5f;  // starts half-way
     DrawList list;
     shine.Populate(list, 1);  // real time is 0 here, so the band crosses the middle
     ASSERT_FALSE(list.Vertices().empty());

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Screen.h"
 
 using namespace engine;
@@ -120,6 +121,93 @@ TEST_F(ScreenshotTest, SamplerSceneDrawsAtEveryWindowShape) {
         EXPECT_EQ(picture.Size(), size);
     }
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(ScreenshotTest, RawImagesShowTheirTextureTheRightWayUp) {
+    // Quarters: red and blue over green and white.
+    constexpr int kSide = 8;
+    const Color32 quarters[] = {{255, 0, 0, 255}, {0, 0, 255, 255}, {0, 255, 0, 255}, {255, 255, 255, 255}};
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const Color32 c = quarters[(y >= kSide / 2) * 2 + (x >= kSide / 2)];
+            pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    const TextureId texture = Textures::Create({kSide, kSide}, pixels);  // made before any renderer exists
+    Window window({.size = {192, 108}, .headless = true});
+    Renderer::Install(window);
+    Scenes::SetBuilder([texture](const std::string& name) {
+        auto scene = std::make_unique<Scene>(name);
+        Object& canvas = scene->Root().AddChild("Canvas");
+        canvas.Add<Canvas>();
+        Object& picture = canvas.AddChild("Picture");
+        picture.SetSize({800, 800});
+        picture.Add<RawImage>().SetTexture(texture);
+        return scene;
+    });
+    Scenes::LoadNow("Raw");
+    Engine::Frame(1.0 / 60);
+    const Picture shot(Shot("render-raw.png"));
+    ASSERT_TRUE(shot.surface);
+    EXPECT_TRUE(Near(shot.AtCanvas({-200, 200}), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(shot.AtCanvas({200, 200}), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(shot.AtCanvas({-200, -200}), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(shot.AtCanvas({200, -200}), {255, 255, 255, 255}));
+}
+
+TEST_F(ScreenshotTest, ASpriteFirstShownLaterJoinsTheAtlasWithoutDisturbingOthers) {
+    Window window({.size = {960, 540}, .headless = true});
+    Renderer::Install(window);
+    auto button = [](Object& parent, const char* sprite, float x) {
+        Object& object = parent.AddChild(sprite);
+        object.SetSize({200, 96});
+        object.SetPosition({x, 0});
+        object.Add<Image>().sprite.value = sprite;
+        object.Get<Image>()->type = ImageType::Sliced;
+    };
+    Scenes::SetBuilder([&](const std::string& name) {
+        auto scene = std::make_unique<Scene>(name);
+        Object& canvas = scene->Root().AddChild("Canvas");
+        canvas.Add<Canvas>();
+        button(canvas, "ui/button-danger", -300);
+        return scene;
+    });
+    Scenes::LoadNow("Later");
+    Engine::Frame(1.0 / 60);
+    button(*Scenes::Active()->Find("Canvas"), "ui/button-confirm", 300);
+    Engine::Frame(1.0 / 60);
+    const Picture picture(Shot("render-later.png"));
+    ASSERT_TRUE(picture.surface);
+    EXPECT_TRUE(Near(picture.AtCanvas({-300, -5}), {0xF2, 0x50, 0x3C, 255}, 12));
+    EXPECT_TRUE(Near(picture.AtCanvas({300, -5}), {0x7C, 0xCF, 0x3E, 255}, 12));
+}
+
+TEST_F(ScreenshotTest, WithoutADisplayAWindowSaysSoAndHeadlessStillDraws) {
+    ::setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    try {
+        Window window({.size = {640, 360}});
+        FAIL() << "opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("no display"), std::string::npos) << error.what();
+    }
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);  // a display that shows nothing, but has windows
+    {
+        Window window({.size = {800, 600}});
+        EXPECT_FALSE(window.Headless());
+        EXPECT_EQ(Screen::PixelSize(), glm::vec2(800, 600));
+        window.Resize({1050, 450});
+        EXPECT_EQ(Screen::PixelSize(), glm::vec2(1050, 450));
+        EXPECT_FLOAT_EQ(Screen::CanvasSize().y, 1080);  // 21:9 keeps the full height and shows more width
+    }
+    Window headless({.size = {64, 36}, .headless = true});
+    EXPECT_EQ(headless.PixelSize(), glm::ivec2(64, 36));
+    EXPECT_EQ(Screen::PixelSize(), glm::vec2(64, 36));
+    Renderer::Install(headless);
+    Renderer::DrawFrame();
+    const Picture picture(Shot("render-empty.png"));
+    ASSERT_TRUE(picture.surface);
+    EXPECT_EQ(picture.At(10, 10), (Color32{0x2E, 0x24, 0x38, 0xFF}));  // the backdrop colour behind every canvas
 }
 
 }  // namespace

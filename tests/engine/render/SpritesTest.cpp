@@ -77,8 +77,10 @@ TEST_F(SpritesTest, BrokenArtIsReportedWithFileAndLine) {
         std::string file, text, message;
     } cases[] = {
         {"art/torn.svg", "<svg>\n<defs>\n<g id=\"a\">\n</defs></svg>", "art/torn.svg:"},
-        {"art/slice.svg", "<svg>\n<defs>\n<g id=\"a\" data-slice=\"1 2 x\"/>\n</defs></svg>", "art/slice.svg:3: data-slice"},
-        {"art/pivot.svg", "<svg>\n<defs>\n\n<g id=\"a\" data-pivot=\"1\"/>\n</defs></svg>", "art/pivot.svg:4: data-pivot"},
+        {"art/slice.svg", "<svg>\n<defs>\n<g id=\"a\" data-slice=\"1 2 x\"/>\n</defs></svg>",
+         "art/slice.svg:3: data-slice"},
+        {"art/pivot.svg", "<svg>\n<defs>\n\n<g id=\"a\" data-pivot=\"1\"/>\n</defs></svg>",
+         "art/pivot.svg:4: data-pivot"},
     };
     for (const Case& c : cases) {
         Write(c.file, c.text);

@@ -54,7 +54,9 @@ void ClipByEdge(const std::vector<P>& in, std::vector<P>& out, glm::vec2 a, glm:
 
 template <class P, class Position, class Mix>
 std::vector<P> ClipPolygon(std::vector<P> subject, std::span<const glm::vec2> clip, Position position, Mix mix) {
-    const float orientation = SignedArea(clip) >= 0 ? 1.0f : -1.0f;
+    const float area = SignedArea(clip);
+    if (clip.size() < 3 || std::abs(area) <= kFlatArea) return {};  // a flat shape lets nothing through
+    const float orientation = area > 0 ? 1.0f : -1.0f;
     std::vector<P> scratch;
     for (size_t i = 0; i < clip.size() && subject.size() >= 3; ++i) {
         ClipByEdge(subject, scratch, clip[i], clip[(i + 1) % clip.size()], orientation, position, mix);

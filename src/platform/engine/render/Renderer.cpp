@@ -6,9 +6,11 @@
 
 #include "SdlDevice.h"
 #include "Sprites.h"
+#include "Textures.h"
 #include "Window.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/text/TextTextures.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -21,6 +23,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kStepName = "Renderer";
+constexpr const char* kSizeStepName = "Renderer.Size";
 constexpr SDL_Color kClearColor{0x2E, 0x24, 0x38, 0xFF};
 
 struct State {
@@ -103,8 +106,7 @@ void Submit(SDL_Renderer* device, const DrawList& list) {
 }
 
 SDL_Renderer* Device() {
-    State& state = Get();
-    return state.window ? static_cast<SDL_Renderer*>(state.window->Device()) : nullptr;
+    return Get().window ? sdl::Device() : nullptr;
 }
 
 }  // namespace
@@ -113,13 +115,27 @@ void Renderer::Install(Window& window) {
     Uninstall();
     Get().window = &window;
     Sprites::InstallChecker();
+    TextTextures::Set(
+        [](const TextPixels& pixels) {
+            return Textures::Create({pixels.width, pixels.height}, pixels.rgba);
+        },
+        [](TextureId texture) { Textures::Destroy(texture); });
+    // The window's size reaches Screen and the canvases first thing in the frame, so that input
+    // and layout already work in the new shape.
+    Engine::AddStep(Phase::Services, kSizeStepName, [] { FollowWindowSize(); });
     Engine::AddStep(Phase::Draw, kStepName, [] { DrawFrame(); });
 }
 
 void Renderer::Uninstall() {
     Engine::RemoveStep(kStepName);
+    Engine::RemoveStep(kSizeStepName);
+    TextTextures::Clear();
     Get().window = nullptr;
     Get().list.Clear();
+}
+
+Window* Renderer::Target() {
+    return Get().window;
 }
 
 void Renderer::CollectObject(const Object& object, DrawList& list, float alpha) {
@@ -133,6 +149,13 @@ void Renderer::Collect(DrawList& list) {
         canvas->FitToScreen();
         Visit(canvas->GetObject(), list, 1);
     }
+}
+
+void Renderer::FollowWindowSize() {
+    State& state = Get();
+    if (!state.window) return;
+    state.window->SyncSize();
+    for (Canvas* canvas : Canvas::InDrawingOrder()) canvas->FitToScreen();
 }
 
 void Renderer::DrawFrame() {

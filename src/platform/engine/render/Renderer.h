@@ -18,9 +18,13 @@ public:
     // Hooks drawing into the frame's draw phase, onto this window.
     static void Install(Window& window);
     static void Uninstall();
+    // The window drawn on, or null.
+    static Window* Target();
 
     // Fills a draw list from the loaded scenes' canvases. Needs no window.
     static void Collect(DrawList& list);
+    // Passes the window's size on to Screen and fits the canvases to it.
+    static void FollowWindowSize();
     // Collects, draws and presents one frame.
     static void DrawFrame();
     // Writes a PNG of the last frame drawn; false, with a logged message, when it cannot.

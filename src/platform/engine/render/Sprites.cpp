@@ -83,8 +83,51 @@ bool ReadNumbers(std::string_view text, std::array<float, N>& out) {
     return true;
 }
 
-// Reads the sprite groups of a file and makes the document rsvg measures them in: the defs alone,
-// with a use of each group at the origin.
+// Reads one sprite group's declared slices and pivot; a message when they are malformed.
+std::optional<std::string> ReadGroup(pugi::xml_node group, const std::string& id, Entry& entry) {
+    if (auto slice = group.attribute("data-slice")) {
+        std::array<float, 4> ltrb{};
+        if (!ReadNumbers(slice.value(), ltrb) || *std::min_element(ltrb.begin(), ltrb.end()) < 0)
+            return fmt::format("data-slice of \"{}\" needs four insets \"left top right bottom\"", id);
+        entry.sprite.border = {ltrb[0], ltrb[3], ltrb[2], ltrb[1]};
+    }
+    if (auto pivot = group.attribute("data-pivot")) {
+        std::array<float, 2> xy{};
+        if (!ReadNumbers(pivot.value(), xy)) return fmt::format("data-pivot of \"{}\" needs two numbers \"x y\"", id);
+        entry.pivot = glm::vec2(xy[0], xy[1]);
+    }
+    return std::nullopt;
+}
+
+// The document rsvg measures sprites in: the defs alone, on a canvas wide enough for any of
+// them, with a use of each group at the origin.
+std::string ProbeDocument(pugi::xml_document& document, const ArtFile& file) {
+    pugi::xml_node root = document.child("svg");
+    for (pugi::xml_node child = root.first_child(); child;) {
+        pugi::xml_node next = child.next_sibling();
+        if (std::string_view(child.name()) != "defs") root.remove_child(child);
+        child = next;
+    }
+    const std::string extent = text::FormatFloat(kProbeExtent);
+    const std::string half = text::FormatFloat(-kProbeExtent / 2);
+    for (const char* attribute : {"width", "height", "viewBox"}) root.remove_attribute(attribute);
+    root.append_attribute("width") = extent.c_str();
+    root.append_attribute("height") = extent.c_str();
+    root.append_attribute("viewBox") = fmt::format("{} {} {} {}", half, half, extent, extent).c_str();
+    for (const auto& [id, entry] : file.entries) {
+        pugi::xml_node use = root.append_child("use");
+        use.append_attribute("id") = ("sprite-probe-" + id).c_str();
+        use.append_attribute("href") = ("#" + id).c_str();
+    }
+    struct Writer : pugi::xml_writer {
+        std::string text;
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+    } writer;
+    document.save(writer, "", pugi::format_raw);
+    return writer.text;
+}
+
+// Reads the sprite groups of a file and opens it for measuring and rasterising.
 void LoadArt(ArtFile& file, std::string_view name) {
     file.path = fmt::format("art/{}.svg", name);
     const std::optional<std::string> bytes = Assets::Read(file.path);
@@ -99,58 +142,21 @@ void LoadArt(ArtFile& file, std::string_view name) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(bytes->data(), bytes->size());
     if (!parsed) return fail(parsed.offset, parsed.description());
-    pugi::xml_node root = document.child("svg");
-    if (!root) return fail(0, "not an SVG file");
-    pugi::xml_node probe = root;
-    for (pugi::xml_node defs : root.children("defs")) {
+    if (!document.child("svg")) return fail(0, "not an SVG file");
+    for (pugi::xml_node defs : document.child("svg").children("defs")) {
         for (pugi::xml_node group : defs.children("g")) {
             const std::string id = group.attribute("id").value();
             if (id.empty()) continue;
             Entry entry;
             entry.sprite.name = fmt::format("{}/{}", name, id);
             entry.where = fmt::format("{}:{}", file.path, LineOf(*bytes, group.offset_debug()));
-            if (auto slice = group.attribute("data-slice")) {
-                std::array<float, 4> ltrb{};
-                if (!ReadNumbers(slice.value(), ltrb) || *std::min_element(ltrb.begin(), ltrb.end()) < 0)
-                    return fail(group.offset_debug(),
-                                fmt::format("data-slice of \"{}\" needs four insets \"left top right bottom\"", id));
-                entry.sprite.border = {ltrb[0], ltrb[3], ltrb[2], ltrb[1]};
-            }
-            if (auto pivot = group.attribute("data-pivot")) {
-                std::array<float, 2> xy{};
-                if (!ReadNumbers(pivot.value(), xy))
-                    return fail(group.offset_debug(),
-                                fmt::format("data-pivot of \"{}\" needs two numbers \"x y\"", id));
-                entry.pivot = glm::vec2(xy[0], xy[1]);
-            }
+            if (auto problem = ReadGroup(group, id, entry)) return fail(group.offset_debug(), *problem);
             file.entries.emplace(id, std::move(entry));
         }
     }
-    // Measuring needs only the defs and a use of each group; the picture around them goes.
-    for (pugi::xml_node child = root.first_child(); child;) {
-        pugi::xml_node next = child.next_sibling();
-        if (std::string_view(child.name()) != "defs") root.remove_child(child);
-        child = next;
-    }
-    const std::string extent = text::FormatFloat(kProbeExtent);
-    const std::string half = text::FormatFloat(-kProbeExtent / 2);
-    for (const char* attribute : {"width", "height", "viewBox"}) probe.remove_attribute(attribute);
-    probe.append_attribute("width") = extent.c_str();
-    probe.append_attribute("height") = extent.c_str();
-    probe.append_attribute("viewBox") = fmt::format("{} {} {} {}", half, half, extent, extent).c_str();
-    for (const auto& [id, entry] : file.entries) {
-        pugi::xml_node use = probe.append_child("use");
-        use.append_attribute("id") = ("sprite-probe-" + id).c_str();
-        use.append_attribute("href") = ("#" + id).c_str();
-    }
-    struct Writer : pugi::xml_writer {
-        std::string text;
-        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-    } writer;
-    document.save(writer, "", pugi::format_raw);
+    const std::string probe = ProbeDocument(document, file);
     GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(writer.text.data()), writer.text.size(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(probe.data()), probe.size(), &error);
     if (!handle) {
         const std::string message = error ? error->message : "unreadable SVG";
         g_clear_error(&error);
@@ -199,6 +205,13 @@ void Measure(ArtFile& file, const std::string& id, Entry& entry) {
     entry.sprite.pivot = entry.pivot.value_or(glm::vec2(-origin.x / size.x, (origin.y + size.y) / size.y));
 }
 
+// A silhouette keeps the solid body of a drawing: faint parts such as drop shadows fall away,
+// while the soft edge of the body stays soft.
+uint8_t SilhouetteAlpha(uint32_t alpha) {
+    constexpr uint32_t kFaint = 102;  // 40%: below this a pixel is shadow or glow
+    return alpha <= kFaint ? 0 : static_cast<uint8_t>((alpha - kFaint) * 255 / (255 - kFaint));
+}
+
 std::vector<uint8_t> Rasterise(RsvgHandle* handle, const std::string& id, glm::ivec2 pixels, glm::vec2 drawn,
                                bool silhouette) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y);
@@ -225,7 +238,7 @@ std::vector<uint8_t> Rasterise(RsvgHandle* handle, const std::string& id, glm::i
             out[0] = silhouette ? 255 : unpremultiply((argb >> 16) & 0xFF);
             out[1] = silhouette ? 255 : unpremultiply((argb >> 8) & 0xFF);
             out[2] = silhouette ? 255 : unpremultiply(argb & 0xFF);
-            out[3] = static_cast<uint8_t>(a);
+            out[3] = silhouette ? SilhouetteAlpha(a) : static_cast<uint8_t>(a);
         }
     }
     cairo_surface_destroy(surface);

@@ -25,6 +25,21 @@ struct Entry {
     std::vector<uint8_t> pixels;  // the whole picture, kept so the texture can be made again
     std::unique_ptr<SDL_Texture, TextureDeleter> native;
     bool dirty = true;
+    // The part changed since the last upload, so that adding a sprite to an atlas page sends
+    // that sprite alone; empty with `dirty` set means all of it.
+    glm::ivec2 changedMin{0}, changedMax{0};
+
+    void MarkChanged(glm::ivec2 from, glm::ivec2 to) {
+        if (dirty && changedMin == changedMax) return;  // all of it is going up already
+        if (!dirty) {
+            changedMin = from;
+            changedMax = to;
+        } else {
+            changedMin = glm::min(changedMin, from);
+            changedMax = glm::max(changedMax, to);
+        }
+        dirty = true;
+    }
 };
 
 struct Registry {
@@ -47,14 +62,21 @@ Entry* FindEntry(TextureId id) {
 void Upload(Entry& entry) {
     SDL_Renderer* device = State().device;
     if (!device) return;
+    bool whole = entry.changedMin == entry.changedMax;
     if (!entry.native) {
+        whole = true;
         entry.native.reset(
             SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, entry.size.x, entry.size.y));
         if (!entry.native) throw std::runtime_error(fmt::format("cannot make a texture: {}", SDL_GetError()));
         SDL_SetTextureBlendMode(entry.native.get(), SDL_BLENDMODE_BLEND);
     }
-    SDL_UpdateTexture(entry.native.get(), nullptr, entry.pixels.data(), entry.size.x * kBytesPerPixel);
+    const glm::ivec2 from = whole ? glm::ivec2(0) : entry.changedMin;
+    const glm::ivec2 size = whole ? entry.size : entry.changedMax - entry.changedMin;
+    const SDL_Rect region{from.x, from.y, size.x, size.y};
+    const size_t offset = (static_cast<size_t>(from.y) * entry.size.x + from.x) * kBytesPerPixel;
+    SDL_UpdateTexture(entry.native.get(), &region, entry.pixels.data() + offset, entry.size.x * kBytesPerPixel);
     entry.dirty = false;
+    entry.changedMin = entry.changedMax = glm::ivec2(0);
 }
 
 }  // namespace
@@ -87,7 +109,7 @@ void Textures::Update(TextureId id, glm::ivec2 origin, glm::ivec2 size, std::spa
         std::copy_n(rgba.begin() + static_cast<ptrdiff_t>(row * rowBytes), rowBytes,
                     entry->pixels.begin() + static_cast<ptrdiff_t>(target));
     }
-    entry->dirty = true;
+    entry->MarkChanged(origin, origin + size);
 }
 
 TextureId Textures::Decode(std::string_view bytes, std::string_view what) {
@@ -141,6 +163,7 @@ void SetDevice(SDL_Renderer* renderer) {
     for (auto& [id, entry] : state.entries) {
         entry.native.reset();
         entry.dirty = true;
+        entry.changedMin = entry.changedMax = glm::ivec2(0);
     }
     state.device = renderer;
 }

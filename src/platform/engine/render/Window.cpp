@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Renderer.h"
 #include "SdlDevice.h"
 #include "engine/ui/Screen.h"
 
@@ -79,7 +80,9 @@ Window::Window(const Options& options) : impl_(std::make_unique<Impl>()) {
     SyncSize();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (Renderer::Target() == this) Renderer::Uninstall();
+}
 
 bool Window::Headless() const {
     return impl_->headless;
@@ -172,10 +175,6 @@ std::vector<WindowEvent> Window::Poll() {
         if (auto translated = Translate(event, impl_->window, impl_->renderer))
             events.push_back(std::move(*translated));
     return events;
-}
-
-void* Window::Device() const {
-    return impl_->renderer;
 }
 
 }  // namespace engine

@@ -40,9 +40,6 @@ public:
     // The desktop's events since the last call; a headless window has none.
     std::vector<WindowEvent> Poll();
 
-    // The renderer behind the window, for the render folder's sources (an SDL_Renderer).
-    void* Device() const;
-
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
