@@ -149,6 +149,7 @@ protected:
         field->textComponent = &shown.Add<Text>();
         Object& hint = object.AddChild("Placeholder");
         field->placeholder = &hint.Add<Text>();
+        field->caret = &object.AddChild("Caret");
         field->onValueChanged.AddListener([this](std::string value) { changes.push_back(std::move(value)); });
         field->onEndEdit.AddListener([this](std::string value) { ended.push_back(std::move(value)); });
         Box(*canvas, "Elsewhere", {0, 300}, {100, 100});
@@ -187,6 +188,30 @@ TEST_F(InputFieldTest, TypingGoesInOnlyWhileEditingAndEnterEnds) {
     EXPECT_FALSE(field->Editing());
     EXPECT_EQ(ended, std::vector<std::string>{"Chef iko"});
     EXPECT_EQ(changes.size(), 3u);
+}
+
+TEST_F(InputFieldTest, CaretBlinksAtTheCaretWhileEditing) {
+    Assets::SetRoot(GRILLMONT_SOURCE_DIR "/assets");  // the fonts that place it
+    field->textComponent->align = TextAlign::Left;
+    field->textComponent->GetObject().SetSize({300, 100});
+    Object& caret = *field->caret;
+    auto caretX = [&caret] { return caret.WorldPosition().x; };
+    Tap({0, 0});
+    EXPECT_TRUE(caret.ActiveSelf());
+    EXPECT_FLOAT_EQ(caretX(), -150);
+    Type("Chef");
+    const float afterWord = caretX();
+    EXPECT_GT(afterWord, -150 + 4 * 15);
+    Press(Key::Home);
+    EXPECT_FLOAT_EQ(caretX(), -150);
+    Press(Key::End);
+    EXPECT_FLOAT_EQ(caretX(), afterWord);
+    Frame(30);
+    EXPECT_FALSE(caret.ActiveSelf());  // blinking
+    Frame(30);
+    EXPECT_TRUE(caret.ActiveSelf());
+    Press(Key::Enter);
+    EXPECT_FALSE(caret.ActiveSelf());
 }
 
 TEST_F(InputFieldTest, LimitsAndContentTypesFilterWhatIsTyped) {
