@@ -276,6 +276,16 @@ TEST_F(WidgetsTest, DropdownOpensAListOverEverythingAndPicks) {
     EXPECT_FALSE(dropdown.Shown());
     EXPECT_EQ(picked, std::vector<int>{1});
     EXPECT_EQ(Scenes::Active()->Find("Language List"), nullptr);
+
+    // The back key closes the list and goes no further.
+    Tap({0, 0});
+    Input::Back();
+    Frame();
+    EXPECT_FALSE(dropdown.Shown());
+    EXPECT_FALSE(Input::BackPressed());
+    Input::Back();
+    Frame();
+    EXPECT_TRUE(Input::BackPressed());
 }
 
 TEST_F(WidgetsTest, DropdownBuildsItsListFromTemplates) {
