@@ -234,6 +234,8 @@ void Input::Press(glm::vec2 point) {
     if (focus && (!hit || (hit != &focus->GetObject() && !hit->IsChildOf(focus->GetObject())))) SetFocus(nullptr);
     press.clickTarget = Bubble<ClickHandler>(hit);
     press.dragTarget = Bubble<DragHandler>(hit);
+    Send<DragHandler>(press.dragTarget.Get(), "OnPressWithin",
+                      [event = MakeEvent(point)](DragHandler& handler) { handler.OnPressWithin(event); });
     Send<PointerDownHandler>(Bubble<PointerDownHandler>(hit), "OnPointerDown",
                              [event = MakeEvent(point)](PointerDownHandler& handler) { handler.OnPointerDown(event); });
 }
