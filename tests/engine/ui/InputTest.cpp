@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -83,6 +85,23 @@ TEST_F(InputTest, GroupThatDoesNotBlockLetsPointersThrough) {
     Tap({0, 0});
     EXPECT_EQ(&Input::Hit({0, 0})->GetObject(), &under);
     EXPECT_EQ(journal, (std::vector<std::string>{"down Under", "up Under", "click Under"}));
+}
+
+TEST_F(InputTest, WhatMasksCutAwayMissesPointers) {
+    Object& avatar = canvas->AddChild("Avatar");
+    avatar.SetSize({200, 200});
+    avatar.Add<Mask>();
+    Box(avatar, "Face", {0, 0}, {200, 200});
+    Object& slot = canvas->AddChild("Slot");
+    slot.SetPosition({500, 0});
+    slot.SetSize({100, 100});
+    slot.Add<RectMask>();
+    Box(slot, "Wide", {0, 0}, {400, 100});
+    Frame();
+    EXPECT_EQ(Names(Input::HitAll({0, 90})), std::vector<std::string>{"Face"});
+    EXPECT_TRUE(Input::HitAll({90, 90}).empty());  // in the square, outside the circle
+    EXPECT_EQ(Names(Input::HitAll({540, 0})), std::vector<std::string>{"Wide"});
+    EXPECT_TRUE(Input::HitAll({600, 0}).empty());
 }
 
 TEST_F(InputTest, EventsGoToEveryHandlerOfTheNearestObjectThatHasOne) {

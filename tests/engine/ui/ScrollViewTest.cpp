@@ -60,6 +60,20 @@ TEST_F(ScrollViewTest, ReleasedContentCoastsAndSlowsByTheDecelerationRatePerSeco
     EXPECT_LT(Y(), 1400);  // still within the content
 }
 
+TEST_F(ScrollViewTest, PressOnAnItemStopsCoasting) {
+    Swipe({0, -250}, {0, -200}, 2);
+    ASSERT_GT(scroll->Velocity().y, 200);
+    const glm::vec2 item = button->GetObject().WorldPosition();
+    ASSERT_LT(item.y, 300);  // still in view
+    Down(item);
+    EXPECT_EQ(scroll->Velocity(), glm::vec2(0));
+    const float held = Y();
+    Frame(10);
+    EXPECT_EQ(Y(), held);
+    Up(item);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ScrollViewTest, PulledPastTheEndItStretchesThenSpringsBack) {
     Swipe({0, 0}, {0, -300}, 6);
     const float pulled = Y();

@@ -52,6 +52,13 @@ protected:
     std::filesystem::path root;
 };
 
+TEST_F(ValueEventTest, EveryInterfaceKindCanBeNamedInFiles) {
+    for (const char* kind : {"Button", "Toggle", "ToggleGroup", "Slider", "Dropdown", "InputField", "ScrollView",
+                             "HitArea", "HorizontalLayout", "VerticalLayout", "GridLayout", "ContentSizeFitter",
+                             "LayoutElement", "AspectRatioFitter"})
+        EXPECT_NE(Types::Find(kind), nullptr) << kind;
+}
+
 TEST_F(ValueEventTest, WiredCallsTakeTheValueOrTheirOwnArgument) {
     auto scene = Build(R"(<Object name="Options"><Settings/>
   <Object name="Volume"><Slider value="0.5">

@@ -1,4 +1,9 @@
+#include <filesystem>
+#include <fstream>
 #include "UiFixture.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +19,13 @@ using namespace engine::testing;
 namespace {
 
 class WidgetsTest : public UiTest {};
+
+void ExpectNear(const Rect& rect, glm::vec2 min, glm::vec2 max) {
+    EXPECT_NEAR(rect.min.x, min.x, 1e-3f);
+    EXPECT_NEAR(rect.min.y, min.y, 1e-3f);
+    EXPECT_NEAR(rect.max.x, max.x, 1e-3f);
+    EXPECT_NEAR(rect.max.y, max.y, 1e-3f);
+}
 
 TEST_F(WidgetsTest, ButtonClicksTintsAndStaysQuietWhenSwitchedOff) {
     Object& object = Box(*canvas, "Play", {0, 0}, {200, 110});
@@ -137,6 +149,7 @@ protected:
         field->textComponent = &shown.Add<Text>();
         Object& hint = object.AddChild("Placeholder");
         field->placeholder = &hint.Add<Text>();
+        field->caret = &object.AddChild("Caret");
         field->onValueChanged.AddListener([this](std::string value) { changes.push_back(std::move(value)); });
         field->onEndEdit.AddListener([this](std::string value) { ended.push_back(std::move(value)); });
         Box(*canvas, "Elsewhere", {0, 300}, {100, 100});
@@ -175,6 +188,30 @@ TEST_F(InputFieldTest, TypingGoesInOnlyWhileEditingAndEnterEnds) {
     EXPECT_FALSE(field->Editing());
     EXPECT_EQ(ended, std::vector<std::string>{"Chef iko"});
     EXPECT_EQ(changes.size(), 3u);
+}
+
+TEST_F(InputFieldTest, CaretBlinksAtTheCaretWhileEditing) {
+    Assets::SetRoot(GRILLMONT_SOURCE_DIR "/assets");  // the fonts that place it
+    field->textComponent->align = TextAlign::Left;
+    field->textComponent->GetObject().SetSize({300, 100});
+    Object& caret = *field->caret;
+    auto caretX = [&caret] { return caret.WorldPosition().x; };
+    Tap({0, 0});
+    EXPECT_TRUE(caret.ActiveSelf());
+    EXPECT_FLOAT_EQ(caretX(), -150);
+    Type("Chef");
+    const float afterWord = caretX();
+    EXPECT_GT(afterWord, -150 + 4 * 15);
+    Press(Key::Home);
+    EXPECT_FLOAT_EQ(caretX(), -150);
+    Press(Key::End);
+    EXPECT_FLOAT_EQ(caretX(), afterWord);
+    Frame(30);
+    EXPECT_FALSE(caret.ActiveSelf());  // blinking
+    Frame(30);
+    EXPECT_TRUE(caret.ActiveSelf());
+    Press(Key::Enter);
+    EXPECT_FALSE(caret.ActiveSelf());
 }
 
 TEST_F(InputFieldTest, LimitsAndContentTypesFilterWhatIsTyped) {
@@ -239,6 +276,48 @@ TEST_F(WidgetsTest, DropdownOpensAListOverEverythingAndPicks) {
     EXPECT_FALSE(dropdown.Shown());
     EXPECT_EQ(picked, std::vector<int>{1});
     EXPECT_EQ(Scenes::Active()->Find("Language List"), nullptr);
+
+    // The back key closes the list and goes no further.
+    Tap({0, 0});
+    Input::Back();
+    Frame();
+    EXPECT_FALSE(dropdown.Shown());
+    EXPECT_FALSE(Input::BackPressed());
+    Input::Back();
+    Frame();
+    EXPECT_TRUE(Input::BackPressed());
+}
+
+TEST_F(WidgetsTest, DropdownBuildsItsListFromTemplates) {
+    const auto root = std::filesystem::temp_directory_path() / ("dropdown-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Prefabs");
+    Assets::SetRoot(root.string());
+    std::ofstream(root / "Prefabs/DropList.xml") << R"(<Object name="DropList" size="0 360"><HitArea/>
+  <Object name="Content" anchor="stretch"><VerticalLayout spacing="10" expandChildWidth="true"/></Object>
+</Object>)";
+    std::ofstream(root / "Prefabs/Option.xml")
+        << R"(<Object name="Option"><HitArea/><LayoutElement preferredSize="-1 110"/>
+  <Toggle/><Object name="Label" anchor="stretch"><Text/></Object>
+</Object>)";
+    Object& object = Box(*canvas, "Speed", {0, 300}, {300, 110});
+    auto& dropdown = object.Add<Dropdown>();
+    dropdown.options = {"Slow", "Normal", "Fast"};
+    dropdown.value = 1;
+    dropdown.list.value = "Prefabs/DropList";
+    dropdown.item.value = "Prefabs/Option";
+    Frame();
+    Tap({0, 300});
+    ASSERT_EQ(dropdown.Items().size(), 3u);
+    Object& fast = *dropdown.Items()[2];
+    EXPECT_TRUE(dropdown.Items()[1]->Get<Toggle>()->isOn);
+    EXPECT_FALSE(fast.Get<Toggle>()->isOn);
+    EXPECT_EQ(fast.FindInChildren<Text>()->GetText(), "Fast");
+    // The list's own layout stacks the items below the control.
+    ExpectNear(FromTopLeft(fast), {0, 240}, {300, 350});
+    Tap(fast.WorldPosition());
+    EXPECT_EQ(dropdown.value, 2);
+    EXPECT_FALSE(dropdown.Shown());
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Canvas.h"
 #include "HitArea.h"
+#include "Input.h"
 #include "Toggle.h"
 #include "engine/scene/SceneFiles.h"
 
@@ -78,6 +79,12 @@ void Dropdown::Show() {
     Stretch(blocker);
     blocker.Add<HitArea>().color = Color{0, 0, 0, 0};
     blocker.Add<DropdownBlocker>().owner = this;
+    backListener_ = Input::OnBack.Add(
+        [this] {
+            Hide();
+            Input::ConsumeBack();
+        },
+        LifeFlag());
     Object& content = BuildList(overlay);
     items_.clear();
     for (int i = 0; i < static_cast<int>(options.size()); ++i) items_.emplace_back(BuildItem(content, i));
@@ -126,6 +133,8 @@ Object& Dropdown::BuildItem(Object& content, int index) {
 }
 
 void Dropdown::Hide() {
+    if (backListener_) Input::OnBack.Remove(backListener_);
+    backListener_ = 0;
     items_.clear();
     if (overlay_) Destroy(*overlay_);
     overlay_.Reset();

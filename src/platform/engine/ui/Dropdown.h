@@ -49,6 +49,7 @@ private:
     void ShowCaption();
 
     Ref<Object> overlay_;
+    int backListener_ = 0;
     std::vector<Ref<Object>> items_;
 };
 

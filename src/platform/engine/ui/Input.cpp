@@ -7,6 +7,8 @@
 #include "Canvas.h"
 #include "CanvasGroup.h"
 #include "Graphic.h"
+#include "Mask.h"
+#include "RectMask.h"
 #include "Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
@@ -42,9 +44,34 @@ PressState press;
 Ref<Component> focus;
 Ref<Object> hovered;
 
+// Inside a convex outline, whichever way round it runs.
+bool InsideConvex(const std::vector<glm::vec2>& outline, glm::vec2 point) {
+    if (outline.size() < 3) return false;
+    int sign = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        if (cross == 0) continue;
+        const int side = cross > 0 ? 1 : -1;
+        if (sign != 0 && side != sign) return false;
+        sign = side;
+    }
+    return true;
+}
+
+// What is cut away from drawing is cut away from pointers too.
+bool MaskedOut(const Object& object, glm::vec2 point) {
+    for (auto* mask : object.GetAll<Mask>())
+        if (mask->Enabled() && !InsideConvex(mask->Shape(), point)) return true;
+    for (auto* mask : object.GetAll<RectMask>())
+        if (mask->Enabled() && !object.LocalRect().Contains(object.ToLocal(point))) return true;
+    return false;
+}
+
 bool BlocksSubtree(const Object& object, glm::vec2 point) {
     for (auto* group : object.GetAll<CanvasGroup>())
         if (group->Enabled() && !group->blocksRaycasts) return true;
+    if (MaskedOut(object, point)) return true;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
         auto* filter = dynamic_cast<HitFilter*>(&component);
@@ -207,6 +234,8 @@ void Input::Press(glm::vec2 point) {
     if (focus && (!hit || (hit != &focus->GetObject() && !hit->IsChildOf(focus->GetObject())))) SetFocus(nullptr);
     press.clickTarget = Bubble<ClickHandler>(hit);
     press.dragTarget = Bubble<DragHandler>(hit);
+    Send<DragHandler>(press.dragTarget.Get(), "OnPressWithin",
+                      [event = MakeEvent(point)](DragHandler& handler) { handler.OnPressWithin(event); });
     Send<PointerDownHandler>(Bubble<PointerDownHandler>(hit), "OnPointerDown",
                              [event = MakeEvent(point)](PointerDownHandler& handler) { handler.OnPointerDown(event); });
 }

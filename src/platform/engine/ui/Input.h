@@ -36,6 +36,8 @@ public:
 
     // Whether the back key went down this frame; the menus poll it.
     static bool BackPressed() { return backPressed_; }
+    // Something that closed itself on the back key (an open list) keeps it from the menus.
+    static void ConsumeBack() { backPressed_ = false; }
     static inline Event<> OnBack;
 
     // The topmost graphic under a point in canvas units that takes pointers, or null.

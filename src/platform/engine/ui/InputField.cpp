@@ -1,10 +1,13 @@
 #include "InputField.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
 #include "Input.h"
+#include "Layout.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -14,6 +17,7 @@ namespace {
 
 constexpr std::string_view kPasswordDot = "\xE2\x80\xA2";  // U+2022
 constexpr std::string_view kEmailSymbols = "!#$%&'*+-/=?^_`{|}~.@";
+constexpr double kBlinkSeconds = 0.5;  // shown, then hidden, for this long each
 
 // Byte offsets of each character's start in UTF-8 text, plus the end.
 std::vector<size_t> CharacterStarts(std::string_view utf8) {
@@ -47,7 +51,8 @@ bool IsAsciiAlnum(char32_t c) {
 void InputField::Describe(Fields<InputField>& fields) {
     fields.Inherit<Selectable>();
     fields("text", &InputField::text)("textComponent", &InputField::textComponent);
-    fields("placeholder", &InputField::placeholder)("characterLimit", &InputField::characterLimit);
+    fields("placeholder", &InputField::placeholder)("caret", &InputField::caret);
+    fields("characterLimit", &InputField::characterLimit);
     fields("contentType", &InputField::contentType);
     fields("onValueChanged", &InputField::onValueChanged)("onEndEdit", &InputField::onEndEdit);
     fields.Call("SetText", &InputField::SetText).Call("BeginEdit", &InputField::BeginEdit);
@@ -77,12 +82,36 @@ void InputField::SetText(std::string value) {
 
 void InputField::SetCaretPosition(int position) {
     caret_ = std::clamp(position, 0, CharacterCount(text));
+    PlaceCaret();
+}
+
+// Blinks on real time, so that a paused game's fields blink too; restarts on every edit.
+void InputField::Update() {
+    if (!caret) return;
+    const bool shown = editing_ && std::fmod(Time::RealNow() - editStart_, 2 * kBlinkSeconds) < kBlinkSeconds;
+    if (caret->ActiveSelf() != shown) caret->SetActive(shown);
+}
+
+void InputField::PlaceCaret() {
+    editStart_ = Time::RealNow();
+    if (!caret || !textComponent) return;
+    const Text& shown = *textComponent;
+    const std::string all = Shown();
+    const std::string before = all.substr(0, CharacterStarts(all)[caret_]);
+    const float whole = Layout::MeasureText(shown, 0).x;
+    const float lead = Layout::MeasureText(before, shown, 0).x;
+    const Rect box = shown.GetObject().LocalRect();
+    const int column = static_cast<int>(shown.align) % 3;  // left, centre or right
+    const float start = column == 0 ? box.min.x : column == 1 ? box.Center().x - whole / 2 : box.max.x - whole;
+    const glm::vec2 world = shown.GetObject().ToWorld({start + lead, box.Center().y});
+    caret->SetWorldPosition(world);
 }
 
 void InputField::BeginEdit() {
     if (!IsInteractable() || !ActiveAndEnabled()) return;
     editing_ = true;
     caret_ = CharacterCount(text);
+    PlaceCaret();
     Input::SetFocus(this);
 }
 
@@ -174,6 +203,7 @@ void InputField::ShowText() {
 
 void InputField::Changed() {
     ShowText();
+    PlaceCaret();
     onValueChanged.Invoke(text);
 }
 

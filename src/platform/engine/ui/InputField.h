@@ -11,7 +11,8 @@ namespace engine {
 
 // Takes the focus when tapped and edits `text` at its caret from typing and keys; Enter or a tap
 // elsewhere ends the edit. `characterLimit` counts characters, not bytes; 0 means none. The
-// placeholder shows while the text is empty; a password shows as dots.
+// placeholder shows while the text is empty; a password shows as dots. While editing, `caret`
+// blinks at the caret, placed along one line of the text component.
 class InputField : public Selectable, public ClickHandler, public TextReceiver {
 public:
     enum class ContentType { Standard, Integer, Email, Password };
@@ -19,6 +20,7 @@ public:
     std::string text;
     Ref<Text> textComponent;
     Ref<Text> placeholder;
+    Ref<Object> caret;
     int characterLimit = 0;
     ContentType contentType = ContentType::Standard;
     ValueEvent<std::string> onValueChanged;
@@ -44,6 +46,7 @@ public:
 protected:
     void OnEnable() override;
     void Start() override { ShowText(); }
+    void Update() override;
     void OnDisable() override;
 
 private:
@@ -52,9 +55,11 @@ private:
     void Erase(int from);
     void ShowText();
     void Changed();
+    void PlaceCaret();
 
     int caret_ = 0;
     bool editing_ = false;
+    double editStart_ = 0;
 };
 
 }  // namespace engine

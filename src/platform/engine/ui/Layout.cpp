@@ -118,8 +118,12 @@ void Layout::SetTextMeasurer(TextMeasurer measurer) {
 }
 
 glm::vec2 Layout::MeasureText(const Text& text, float maxWidth) {
-    if (textMeasurer) return textMeasurer(text, maxWidth);
-    if (text.text.empty()) return glm::vec2(0);
+    return MeasureText(text.text, text, maxWidth);
+}
+
+glm::vec2 Layout::MeasureText(std::string_view content, const Text& text, float maxWidth) {
+    if (textMeasurer) return textMeasurer(content, text, maxWidth);
+    if (content.empty()) return glm::vec2(0);
     TextStyle style;
     style.fontSize = text.fontSize;
     style.minFontSize = text.minFontSize;
@@ -130,7 +134,7 @@ glm::vec2 Layout::MeasureText(const Text& text, float maxWidth) {
     style.language = Localization::CurrentCode();
     style.rightToLeft = Localization::IsRightToLeft();
     const glm::vec2 box(text.wrap && maxWidth > 0 ? maxWidth : 0, 0);
-    return TextLayout(text.text, style, box).Measure().extent;
+    return TextLayout(std::string(content), style, box).Measure().extent;
 }
 
 void Layout::Reset() {

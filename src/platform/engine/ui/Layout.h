@@ -2,6 +2,7 @@
 // The layout pass: after the frame's changes, layout groups and fitters place what moved.
 
 #include <functional>
+#include <string_view>
 
 #include "engine/core/Object.h"
 
@@ -20,7 +21,7 @@ struct LayoutSizes {
 // nothing in frames where nothing changed.
 class Layout {
 public:
-    using TextMeasurer = std::function<glm::vec2(const Text& text, float maxWidth)>;
+    using TextMeasurer = std::function<glm::vec2(std::string_view content, const Text& style, float maxWidth)>;
 
     static void Install();
     // Lays out what changed since the last run, repeating while placing moves more.
@@ -32,6 +33,8 @@ public:
     // Shaped with the game's fonts unless a measurer is set.
     static void SetTextMeasurer(TextMeasurer measurer);
     static glm::vec2 MeasureText(const Text& text, float maxWidth);
+    // Another content in a text's look, such as the part before a caret.
+    static glm::vec2 MeasureText(std::string_view content, const Text& style, float maxWidth);
     static void Reset();
 };
 

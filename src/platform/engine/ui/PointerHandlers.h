@@ -51,6 +51,9 @@ class DragHandler {
 public:
     virtual ~DragHandler() = default;
     virtual void OnDrag(const PointerEvent& event) = 0;
+    // A press landed on this object or on something inside it that a drag would reach it from,
+    // such as a button in a list: the list stops coasting.
+    virtual void OnPressWithin(const PointerEvent&) {}
 };
 
 class EndDragHandler {

@@ -144,7 +144,7 @@ void ScrollView::SetHorizontalPosition(float position) {
     SetNormalizedPosition({position, NormalizedPosition().y});
 }
 
-void ScrollView::OnPointerDown(const PointerEvent&) {
+void ScrollView::OnPressWithin(const PointerEvent&) {
     velocity_ = glm::vec2(0);
 }
 

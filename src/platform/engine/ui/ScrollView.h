@@ -13,7 +13,6 @@ namespace engine {
 // the viewport; drags that start on buttons inside reach it, and those buttons still click when
 // the finger does not travel.
 class ScrollView : public Component,
-                   public PointerDownHandler,
                    public BeginDragHandler,
                    public DragHandler,
                    public EndDragHandler,
@@ -42,7 +41,7 @@ public:
     void StopMovement() { velocity_ = glm::vec2(0); }
     bool Dragging() const { return dragging_; }
 
-    void OnPointerDown(const PointerEvent& event) override;
+    void OnPressWithin(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

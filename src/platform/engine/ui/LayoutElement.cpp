@@ -1,0 +1,7 @@
+#include "LayoutElement.h"
+
+namespace engine {
+
+ENGINE_TYPE(LayoutElement);
+
+}  // namespace engine
