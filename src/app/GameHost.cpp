@@ -25,6 +25,7 @@
 #include "engine/scene/SceneFiles.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Fonts.h"
+#include "engine/ui/EventPump.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextTextures.h"
 #include "engine/ui/Input.h"
@@ -162,37 +163,12 @@ void GameHost::Frame(double seconds) {
     engine::Engine::Frame(seconds);
 }
 
-void GameHost::SetFocus(bool focused) {
-    if (focused) engine::Audio::Resume();
-    engine::App::Paused.Raise(!focused);
-    engine::App::Focused.Raise(focused);
-    if (!focused) engine::Audio::Suspend();
-}
-
-bool GameHost::PumpEvents() {
-    using Kind = engine::WindowEvent::Kind;
-    for (const auto& event : window_->Poll()) {
-        switch (event.kind) {
-            case Kind::Quit: return false;
-            case Kind::PointerDown: engine::Input::PointerDown(event.pixel); break;
-            case Kind::PointerMove: engine::Input::PointerMove(event.pixel); break;
-            case Kind::PointerUp: engine::Input::PointerUp(event.pixel); break;
-            case Kind::Back: engine::Input::Back(); break;
-            case Kind::Text: engine::Input::TypeText(event.text); break;
-            case Kind::Backspace: engine::Input::KeyPress(engine::Key::Backspace); break;
-            case Kind::Enter: engine::Input::KeyPress(engine::Key::Enter); break;
-            case Kind::FocusLost: SetFocus(false); break;
-            case Kind::FocusGained: SetFocus(true); break;
-        }
-    }
-    return true;
-}
-
 int GameHost::RunInteractive() {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     long frames = 0;
-    while (!engine::Engine::QuitRequested() && PumpEvents()) {
+    while (!engine::Engine::QuitRequested()) {
+        engine::EventPump::Pump();
         if (options_.frames && frames >= *options_.frames) break;
         const auto frameStart = clock::now();
         const double elapsed = std::chrono::duration<double>(frameStart - last).count();

@@ -43,8 +43,6 @@ private:
     bool OpenWindow();
     void InstallSubsystems();
     void ApplyDriverSettings();
-    bool PumpEvents();
-    void SetFocus(bool focused);
 
     Options options_;
     std::string dataDir_;

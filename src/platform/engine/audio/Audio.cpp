@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -69,6 +70,7 @@ struct AudioState {
     bool suspended = false;
     PlayingId nextId = 1;
     int musicSlot = 0;
+    int pausedNotice = 0;
 };
 
 AudioState state;
@@ -216,6 +218,8 @@ EmitterSwitches* SwitchesOf(const Object* emitter, bool create) {
 
 void Audio::Install() {
     Open();
+    // Sound stops while the game is in the background and picks up where it was.
+    if (!state.pausedNotice) state.pausedNotice = App::Paused.Add([](bool paused) { paused ? Suspend() : Resume(); });
     Engine::AddStep(Phase::Update, "audio", [] { Update(); });
 }
 
@@ -407,6 +411,7 @@ void Audio::Update() {
 
 void Audio::Reset() {
     Close();
+    if (state.pausedNotice) App::Paused.Remove(state.pausedNotice);
     state = AudioState{};
     AssetNames::SetChecker(SoundTag::kKind, nullptr);
 }

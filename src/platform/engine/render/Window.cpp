@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <optional>
 #include <stdexcept>
 
 #include "Renderer.h"
@@ -118,63 +117,6 @@ void Window::Present() {
         SDL_RenderFlush(impl_->renderer);  // the picture in memory is the frame: draw it now
     else
         SDL_RenderPresent(impl_->renderer);
-}
-
-namespace {
-
-// Mouse positions come in window points; drawing may use more pixels on a dense display.
-glm::vec2 ToPixels(SDL_Window* window, SDL_Renderer* renderer, int x, int y) {
-    int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
-    SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
-    SDL_GetRendererOutputSize(renderer, &pixelsWide, &pixelsHigh);
-    if (pointsWide <= 0 || pointsHigh <= 0) return {x, y};
-    return {x * static_cast<float>(pixelsWide) / pointsWide, y * static_cast<float>(pixelsHigh) / pointsHigh};
-}
-
-WindowEvent Make(WindowEvent::Kind kind, glm::vec2 pixel = {}, std::string text = {}) {
-    WindowEvent event;
-    event.kind = kind;
-    event.pixel = pixel;
-    event.text = std::move(text);
-    return event;
-}
-
-std::optional<WindowEvent> Translate(const SDL_Event& event, SDL_Window* window, SDL_Renderer* renderer) {
-    using Kind = WindowEvent::Kind;
-    switch (event.type) {
-        case SDL_QUIT: return Make(Kind::Quit);
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            return Make(Kind::PointerDown, ToPixels(window, renderer, event.button.x, event.button.y));
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            return Make(Kind::PointerUp, ToPixels(window, renderer, event.button.x, event.button.y));
-        case SDL_MOUSEMOTION:
-            return Make(Kind::PointerMove, ToPixels(window, renderer, event.motion.x, event.motion.y));
-        case SDL_TEXTINPUT: return Make(Kind::Text, {}, event.text.text);
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) return Make(Kind::Back);
-            if (event.key.keysym.sym == SDLK_BACKSPACE) return Make(Kind::Backspace);
-            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) return Make(Kind::Enter);
-            return std::nullopt;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return Make(Kind::FocusLost);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return Make(Kind::FocusGained);
-            return std::nullopt;
-        default: return std::nullopt;
-    }
-}
-
-}  // namespace
-
-std::vector<WindowEvent> Window::Poll() {
-    std::vector<WindowEvent> events;
-    if (impl_->headless) return events;
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        if (auto translated = Translate(event, impl_->window, impl_->renderer))
-            events.push_back(std::move(*translated));
-    return events;
 }
 
 }  // namespace engine

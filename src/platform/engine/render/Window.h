@@ -8,7 +8,6 @@
 
 #include <vector>
 
-#include "engine/render/WindowEvent.h"
 
 namespace engine {
 
@@ -37,9 +36,6 @@ public:
     // Reads the current size and passes it on to Screen when it changed; called every frame.
     void SyncSize();
     void Present();
-    // The desktop's events since the last call; a headless window has none.
-    std::vector<WindowEvent> Poll();
-
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

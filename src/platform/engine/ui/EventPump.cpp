@@ -6,6 +6,7 @@
 
 #include "Input.h"
 #include "Screen.h"
+#include "engine/core/App.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -74,6 +75,14 @@ void OnFinger(const SDL_Event& event) {
     Input::PointerUp(FingerPixel(finger));
 }
 
+// Losing the desktop's focus pauses the game as going to the background does on a phone.
+void OnWindow(const SDL_WindowEvent& window) {
+    if (window.event != SDL_WINDOWEVENT_FOCUS_LOST && window.event != SDL_WINDOWEVENT_FOCUS_GAINED) return;
+    const bool focused = window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    App::Paused.Raise(!focused);
+    App::Focused.Raise(focused);
+}
+
 void Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: Engine::RequestQuit(); break;
@@ -97,6 +106,7 @@ void Handle(const SDL_Event& event) {
         case SDL_FINGERUP: OnFinger(event); break;
         case SDL_KEYDOWN: OnKey(event.key); break;
         case SDL_TEXTINPUT: Input::TypeText(event.text.text); break;
+        case SDL_WINDOWEVENT: OnWindow(event.window); break;
         default: break;
     }
 }
