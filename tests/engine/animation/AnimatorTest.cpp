@@ -91,6 +91,7 @@ TEST_F(AnimatorTest, TriggerStartsAStateWhoseExitTimeEndsIt) {
     EXPECT_EQ(State(), "jump");
     Frames(1);  // 15 frames at double speed play the clip once
     EXPECT_EQ(State(), "idle");
+    EXPECT_NEAR(Body().GetTransform().position.y, 100, 0.1f);  // left on its last key
     Frames(5);
     EXPECT_EQ(State(), "idle");  // the trigger was used up
 }

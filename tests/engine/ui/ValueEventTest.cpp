@@ -87,6 +87,19 @@ TEST_F(ValueEventTest, WiredCallsTakeTheValueOrTheirOwnArgument) {
     EXPECT_EQ(*written.children.back().Attribute("arg"), "false");
 }
 
+TEST_F(ValueEventTest, ToggleShowsAndHidesAnObjectWithItsValue) {
+    auto scene = Build(R"(<Object name="Options">
+  <Object name="Switch"><Toggle isOn="true"><onValueChanged target="/Options/Lamp" call="Object.SetActive"/></Toggle></Object>
+  <Object name="Lamp"/>
+</Object>)");
+    auto* toggle = scene->Find("Options/Switch")->Get<Toggle>();
+    Object* lamp = scene->Find("Options/Lamp");
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(lamp->ActiveSelf());
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(lamp->ActiveSelf());
+}
+
 TEST_F(ValueEventTest, CallThatCannotTakeTheValueIsALoadErrorWithItsLine) {
     try {
         Build(R"(<Object name="Options"><Settings/>

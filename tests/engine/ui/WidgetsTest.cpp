@@ -317,6 +317,15 @@ TEST_F(WidgetsTest, DropdownBuildsItsListFromTemplates) {
     Tap(fast.WorldPosition());
     EXPECT_EQ(dropdown.value, 2);
     EXPECT_FALSE(dropdown.Shown());
+
+    // Near the bottom of the window the list stands on the control instead.
+    object.Edit().position = {0, -400};
+    Frame();
+    Tap({0, -400});
+    ASSERT_TRUE(dropdown.Shown());
+    const Object& list = *dropdown.Items()[0]->Parent()->Parent();
+    EXPECT_NEAR(list.WorldCorners()[0].y, -345, 0.5f);
+    EXPECT_NEAR(list.WorldCorners()[1].y, 15, 0.5f);
     std::filesystem::remove_all(root);
 }
 

@@ -274,6 +274,9 @@ void Animator::StepLayer(int index, float seconds) {
     // A key-frame call may have changed the controller or started the layers over.
     if (index >= LayerCount() || layers_[static_cast<size_t>(index)].state < 0) return;
     if (const auto* transition = Ready(index)) {
+        // Pose the old state where its time has reached (its last key, at an exit time) so that
+        // properties the next state leaves alone do not keep a value from the frame before.
+        Player(index).Sample(layer.time);
         Consume(*transition);
         Exit(index);
         Enter(index, transition->to, 0);

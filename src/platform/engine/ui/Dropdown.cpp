@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "HitArea.h"
 #include "Input.h"
+#include "Screen.h"
 #include "Toggle.h"
 #include "engine/scene/SceneFiles.h"
 
@@ -93,14 +94,18 @@ void Dropdown::Show() {
 Object& Dropdown::BuildList(Object& overlay) {
     Object& panel = list.Empty() ? overlay.AddChild("List")
                                  : SceneFiles::Instantiate(SceneFiles::RequireTemplate(list.value), overlay);
-    // Hang the list from this control's bottom-left corner, as wide as the control.
+    // Hang the list from this control's bottom-left corner, as wide as the control; when the
+    // window has no room below for it, stand it on the control's top-left corner instead.
     const auto corners = GetObject().WorldCorners();
     Transform& transform = panel.Edit();
     transform.anchorMin = transform.anchorMax = glm::vec2(0.5f);
-    transform.pivot = glm::vec2(0, 1);
     transform.size.x = corners[3].x - corners[0].x;
     if (list.Empty()) transform.size.y = kPlainItemHeight * static_cast<float>(options.size());
-    panel.SetWorldPosition(corners[0]);
+    const float windowEdge = Screen::CanvasSize().y * 0.5f;
+    const float roomBelow = corners[0].y + windowEdge, roomAbove = windowEdge - corners[1].y;
+    const bool below = transform.size.y <= roomBelow || roomBelow >= roomAbove;
+    transform.pivot = below ? glm::vec2(0, 1) : glm::vec2(0, 0);
+    panel.SetWorldPosition(below ? corners[0] : corners[1]);
     Object* content = panel.Find("Content");
     return content ? *content : panel;
 }

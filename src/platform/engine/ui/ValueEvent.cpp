@@ -6,12 +6,21 @@ namespace engine {
 
 namespace {
 
+constexpr std::string_view kObjectSetActive = "Object.SetActive";
+
 // A call written without an argument, to an operation that takes the event's value.
 bool TakesValue(std::string_view call, const std::string* argument, CallArgument::Kind valueKind,
                 SceneEvent::Call& parsed) {
     if (argument || valueKind == CallArgument::Kind::None) return false;
     const size_t dot = call.find('.');
     if (dot == std::string_view::npos) return false;
+    if (call == kObjectSetActive) {
+        // A toggle may show or hide an object directly.
+        if (valueKind != CallArgument::Kind::Bool) return false;
+        parsed.argument.kind = valueKind;
+        parsed.text = call;
+        return true;
+    }
     const TypeInfo* type = Types::Find(call.substr(0, dot));
     const OperationInfo* operation = type ? type->FindOperation(call.substr(dot + 1)) : nullptr;
     if (!operation || operation->argument != valueKind) return false;
