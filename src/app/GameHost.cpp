@@ -117,6 +117,8 @@ void GameHost::ApplyDriverSettings() {
 void GameHost::InstallSubsystems() {
     engine::Sprites::InstallChecker();
     engine::Renderer::Install(*window_);
+    // Without a display nobody sees the frames between pictures.
+    engine::Renderer::SetRasterising(!options_.headless);
     engine::TextTextures::Set(
         [](const engine::TextPixels& pixels) {
             return engine::Textures::Create({pixels.width, pixels.height}, pixels.rgba);

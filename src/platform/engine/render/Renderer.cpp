@@ -31,6 +31,7 @@ struct State {
     DrawList list;
     std::vector<Vertex> pixels;  // the list's vertices in window pixels
     int drawCalls = 0;
+    bool rasterise = true;
 };
 
 State& Get() {
@@ -132,6 +133,7 @@ void Renderer::Uninstall() {
     TextTextures::Clear();
     Get().window = nullptr;
     Get().list.Clear();
+    Get().rasterise = true;
 }
 
 Window* Renderer::Target() {
@@ -163,8 +165,13 @@ void Renderer::DrawFrame() {
     if (!state.window) return;
     state.window->SyncSize();
     Collect(state.list);
+    if (!state.rasterise) return;
     Submit(Device(), state.list);
     state.window->Present();
+}
+
+void Renderer::SetRasterising(bool rasterise) {
+    Get().rasterise = rasterise;
 }
 
 bool Renderer::Screenshot(const std::string& path) {

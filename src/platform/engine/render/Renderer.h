@@ -27,6 +27,9 @@ public:
     static void FollowWindowSize();
     // Collects, draws and presents one frame.
     static void DrawFrame();
+    // Off, frames are still collected, so that texts and sprites are made as on screen, but not
+    // rasterised: a run without a display costs no drawing until it takes a picture.
+    static void SetRasterising(bool rasterise);
     // Writes a PNG of the last frame drawn; false, with a logged message, when it cannot.
     static bool Screenshot(const std::string& path);
     static const DrawList& LastFrame();
