@@ -25,9 +25,9 @@
 #include "engine/scene/SceneFiles.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Fonts.h"
-#include "engine/ui/EventPump.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextTextures.h"
+#include "engine/ui/EventPump.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Layout.h"
 
