@@ -7,11 +7,17 @@
 #include <fstream>
 
 #include "AllocationCounter.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tweens.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -42,9 +48,9 @@ class BenchAssets {
 public:
     BenchAssets() : root_(std::filesystem::temp_directory_path() / ("grillmont-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(root_ / "Prefabs");
-        std::ofstream(root_ / "Prefabs/Shown.xml") << R"(<Object name="Shown" size="40 40"><CanvasGroup/></Object>)";
+        std::ofstream(root_ / "Prefabs/Shown.xml") << R"(<Object name="Shown" size="40 40"><Image color="#C0603080"/></Object>)";
         std::ofstream(root_ / "Prefabs/Hidden.xml")
-            << R"(<Object name="Hidden" size="40 40" active="false"><CanvasGroup/></Object>)";
+            << R"(<Object name="Hidden" size="40 40" active="false"><Image color="#C0603080"/></Object>)";
         engine::Assets::SetRoot(root_.string());
     }
     ~BenchAssets() { std::filesystem::remove_all(root_); }
@@ -53,12 +59,23 @@ private:
     std::filesystem::path root_;
 };
 
-// Builds the 3,000 objects under a fresh scene; the first 300 show.
+// The per-frame steps the game installs, drawing apart.
+void InstallFrameSteps() {
+    engine::Input::Install();
+    engine::Layout::Install();
+    engine::Physics::Install();
+    engine::Tweens::Install();
+    engine::Animator::Install();
+}
+
+// Builds the 3,000 objects under a fresh scene's canvas; the first 300 show.
 engine::Scene& BuildScene(std::unique_ptr<engine::Scene>& scene, int showing) {
     engine::Engine::Reset();
+    InstallFrameSteps();
     scene = std::make_unique<engine::Scene>("Bench");
     scene->Activate();
     auto& root = scene->Root().AddChild("Canvas");
+    root.Add<engine::Canvas>();
     const auto& shown = engine::SceneFiles::RequireTemplate("Prefabs/Shown");
     const auto& hidden = engine::SceneFiles::RequireTemplate("Prefabs/Hidden");
     for (int i = 0; i < kObjects; ++i) engine::SceneFiles::Instantiate(i < showing ? shown : hidden, root);
