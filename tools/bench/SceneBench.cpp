@@ -48,7 +48,8 @@ class BenchAssets {
 public:
     BenchAssets() : root_(std::filesystem::temp_directory_path() / ("grillmont-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(root_ / "Prefabs");
-        std::ofstream(root_ / "Prefabs/Shown.xml") << R"(<Object name="Shown" size="40 40"><Image color="#C0603080"/></Object>)";
+        std::ofstream(root_ / "Prefabs/Shown.xml")
+            << R"(<Object name="Shown" size="40 40"><Image color="#C0603080"/></Object>)";
         std::ofstream(root_ / "Prefabs/Hidden.xml")
             << R"(<Object name="Hidden" size="40 40" active="false"><Image color="#C0603080"/></Object>)";
         engine::Assets::SetRoot(root_.string());
