@@ -13,6 +13,16 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 kMinimumWindow{640, 360};
+constexpr const char* kNoDisplay = "no display to open the game's window on (the driver runs without one)";
+
+// With no display, SDL may settle on a video driver that shows nothing; a window there would run
+// the game unseen. Such drivers count only when asked for by name.
+bool FellBackToNoScreen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy") return false;
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    return !requested || driver != requested;
+}
 
 std::runtime_error SdlFailure(std::string_view what) {
     return std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -52,9 +62,9 @@ struct Window::Impl {
     }
 
     void OpenWindow(const Options& options) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw SdlFailure("no display to open the game's window on (the driver runs without one)");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure(kNoDisplay);
         ownsVideo = true;
+        if (FellBackToNoScreen()) throw std::runtime_error(kNoDisplay);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
