@@ -229,3 +229,17 @@ TEST(EpochTimeConverterTest, UnixSecondsRoundHalvesToEvenAndTreatUnstatedAsLocal
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StringSerializerHostileTest, DeeplyNestedTextReadsAsNone) {
+    constexpr int kDepth = 200000;
+    std::string text = "<ProgressInfo>";
+    for (int i = 0; i < kDepth; ++i) text += "<ReferrerID>";
+    EXPECT_FALSE(data::StringSerializer::DeserializeObject<data::ProgressInfo>(text));
+    for (int i = 0; i < kDepth; ++i) text += "</ReferrerID>";
+    text += "</ProgressInfo>";
+    EXPECT_FALSE(data::StringSerializer::DeserializeObject<data::ProgressInfo>(text));
+}
+
+}  // namespace
