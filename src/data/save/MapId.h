@@ -7,6 +7,7 @@
 
 namespace data {
 
+// The map number and its text "Map01" to "Map05".
 class MapId {
 public:
     // Maps are numbered 1 to this.
