@@ -10,13 +10,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "Color.h"
+#include "Date.h"
 #include "Node.h"
 #include "Ref.h"
 
@@ -41,9 +44,13 @@ public:
 // How one kind of value is read, written and shown. Scalars go through text; records and lists
 // through their parts.
 struct ValueType {
-    enum class Shape { Scalar, Record, List, Custom };
+    enum class Shape { Scalar, Record, List, Custom, Optional };
     Shape shape = Shape::Scalar;
     std::string name;
+    // The element that holds one such value on its own in saved records ("int", "boolean",
+    // "dateTime", an enumeration's name, a custom kind's own name); records and lists name theirs
+    // from their parts.
+    std::string elementName;
     // Scalar
     std::function<void(void* value, std::string_view text, const ReadContext&)> parse;
     std::function<std::string(const void* value)> format;
@@ -54,6 +61,10 @@ struct ValueType {
     std::function<size_t(const void* list)> size;
     std::function<void*(void* list, size_t index)> at;
     std::function<void(void* list, size_t count)> resize;
+    // Optional (std::optional of the element type): absent values are left out of files
+    std::function<bool(const void* optional)> has;
+    std::function<const void*(const void* optional)> get;
+    std::function<void*(void* optional)> emplace;  // a fresh default value, replacing any held
     // Custom: a value read from each element named by its field, such as scene-wired calls
     std::function<void(void* value, const Node& element, const ReadContext&)> readElement;
     std::function<void(const void* value, std::string_view tag, Node& parent)> writeElements;
@@ -188,6 +199,13 @@ struct IsVector<std::vector<V>> : std::true_type {
 };
 
 template <class V>
+struct IsOptional : std::false_type {};
+template <class V>
+struct IsOptional<std::optional<V>> : std::true_type {
+    using Element = V;
+};
+
+template <class V>
 struct IsRef : std::false_type {};
 template <class V>
 struct IsRef<Ref<V>> : std::true_type {
@@ -212,6 +230,7 @@ void ParseScalar(glm::vec3& out, std::string_view text, const ReadContext& conte
 void ParseScalar(glm::vec4& out, std::string_view text, const ReadContext& context);
 void ParseScalar(Color& out, std::string_view text, const ReadContext& context);
 void ParseScalar(Color32& out, std::string_view text, const ReadContext& context);
+void ParseScalar(Date& out, std::string_view text, const ReadContext& context);
 std::string FormatScalar(bool value);
 std::string FormatScalar(int value);
 std::string FormatScalar(int64_t value);
@@ -223,6 +242,7 @@ std::string FormatScalar(const glm::vec3& value);
 std::string FormatScalar(const glm::vec4& value);
 std::string FormatScalar(const Color& value);
 std::string FormatScalar(const Color32& value);
+std::string FormatScalar(const Date& value);
 int ParseEnum(std::span<const std::string_view> names, std::string_view text, const ReadContext& context);
 std::string FormatEnum(std::span<const std::string_view> names, int value);
 void ParseAssetName(std::string_view kind, std::string& out, std::string_view text, const ReadContext& context);
@@ -230,6 +250,21 @@ void ResolveRef(const ReadContext& context, std::string_view text, const TypeInf
                 std::function<void(Object*, Component*)> bind);
 std::string FormatObjectRef(const Object* object);
 std::string FormatComponentRef(const Component* component);
+
+std::string ShortTypeName(const char* mangled);
+
+// The element name of a lone scalar in saved records.
+template <class V>
+std::string ScalarElementName() {
+    if constexpr (std::is_same_v<V, bool>) return "boolean";
+    if constexpr (std::is_same_v<V, int>) return "int";
+    if constexpr (std::is_same_v<V, int64_t>) return "long";
+    if constexpr (std::is_same_v<V, float>) return "float";
+    if constexpr (std::is_same_v<V, double>) return "double";
+    if constexpr (std::is_same_v<V, std::string>) return "string";
+    if constexpr (std::is_same_v<V, Date>) return "dateTime";
+    return ShortTypeName(typeid(V).name());
+}
 
 template <class V>
 concept CustomElements = requires(V& value, const V& constant, const Node& node, const ReadContext& context,
@@ -244,12 +279,21 @@ ValueType MakeValueType() {
     if constexpr (CustomElements<V>) {
         type.shape = ValueType::Shape::Custom;
         type.name = "elements";
+        if constexpr (requires { V::kElementName; }) type.elementName = V::kElementName;
         type.readElement = [](void* value, const Node& element, const ReadContext& context) {
             V::ReadElement(*static_cast<V*>(value), element, context);
         };
         type.writeElements = [](const void* value, std::string_view tag, Node& parent) {
             V::WriteElements(*static_cast<const V*>(value), tag, parent);
         };
+    } else if constexpr (IsOptional<V>::value) {
+        using E = typename IsOptional<V>::Element;
+        type.shape = ValueType::Shape::Optional;
+        type.name = "optional";
+        type.element = &ValueTypeOf<E>;
+        type.has = [](const void* optional) { return static_cast<const V*>(optional)->has_value(); };
+        type.get = [](const void* optional) -> const void* { return &**static_cast<const V*>(optional); };
+        type.emplace = [](void* optional) -> void* { return &static_cast<V*>(optional)->emplace(); };
     } else if constexpr (IsVector<V>::value) {
         using E = typename IsVector<V>::Element;
         type.shape = ValueType::Shape::List;
@@ -264,6 +308,7 @@ ValueType MakeValueType() {
         type.record = &TypeOf<V>;
     } else if constexpr (std::is_enum_v<V>) {
         type.name = "enum";
+        type.elementName = ShortTypeName(typeid(V).name());
         type.parse = [](void* value, std::string_view text, const ReadContext& context) {
             *static_cast<V*>(value) = static_cast<V>(ParseEnum(EnumNames<V>::Get(), text, context));
         };
@@ -301,6 +346,7 @@ ValueType MakeValueType() {
         };
     } else {
         type.name = "value";
+        type.elementName = ScalarElementName<V>();
         type.parse = [](void* value, std::string_view text, const ReadContext& context) {
             ParseScalar(*static_cast<V*>(value), text, context);
         };
@@ -422,10 +468,6 @@ public:
 private:
     TypeInfo& info_;
 };
-
-namespace detail {
-std::string ShortTypeName(const char* mangled);
-}
 
 template <class T>
 const TypeInfo* TypeOf() {

@@ -1,0 +1,70 @@
+#include "engine/core/Fields.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+
+using namespace engine;
+
+namespace {
+
+struct Stamp {
+    Date at;
+    static void Describe(Fields<Stamp>& fields) { fields("at", &Stamp::at); }
+};
+
+TEST(FieldsTest, DatesReadAndWriteAsTheirIsoText) {
+    TimeZone::SetOffset(std::chrono::hours(3));
+    Node node;
+    node.tag = "Stamp";
+    node.SetAttribute("at", "2026-12-29T04:20:00.5+03:00");
+    Stamp stamp;
+    ReadRecord(stamp, node);
+    EXPECT_EQ(stamp.at, Date(2026, 12, 29, 4, 20, 0, 500, DateKind::Local));
+    EXPECT_EQ(*WriteRecord(stamp, "Stamp").Attribute("at"), "2026-12-29T04:20:00.5+03:00");
+
+    node.SetAttribute("at", "soon");
+    EXPECT_THROW(ReadRecord(stamp, node), LoadError);
+    TimeZone::UseSystem();
+}
+
+struct Maybe {
+    std::optional<int> count;
+    std::optional<Stamp> stamp;
+    static void Describe(Fields<Maybe>& fields) { fields("count", &Maybe::count)("stamp", &Maybe::stamp); }
+};
+
+TEST(FieldsTest, OptionalFieldsAreLeftOutWhenEmpty) {
+    Node node;
+    node.tag = "Maybe";
+    Maybe maybe;
+    ReadRecord(maybe, node);
+    EXPECT_FALSE(maybe.count);
+    EXPECT_FALSE(maybe.stamp);
+    EXPECT_TRUE(WriteRecord(maybe, "Maybe").attributes.empty());
+    EXPECT_TRUE(WriteRecord(maybe, "Maybe").children.empty());
+
+    node.SetAttribute("count", "0");
+    Node stamp;
+    stamp.tag = "stamp";
+    stamp.SetAttribute("at", "2026-01-02T00:00:00Z");
+    node.children.push_back(stamp);
+    ReadRecord(maybe, node);
+    EXPECT_EQ(maybe.count, 0);
+    ASSERT_TRUE(maybe.stamp);
+    EXPECT_EQ(maybe.stamp->at, Date(2026, 1, 2, 0, 0, 0, 0, DateKind::Utc));
+    const Node written = WriteRecord(maybe, "Maybe");
+    EXPECT_EQ(*written.Attribute("count"), "0");
+    ASSERT_EQ(written.children.size(), 1u);
+    EXPECT_EQ(*written.children[0].Attribute("at"), "2026-01-02T00:00:00Z");
+}
+
+TEST(FieldsTest, ValuesNameTheirSavedElements) {
+    EXPECT_EQ(ValueTypeOf<bool>()->elementName, "boolean");
+    EXPECT_EQ(ValueTypeOf<int>()->elementName, "int");
+    EXPECT_EQ(ValueTypeOf<int64_t>()->elementName, "long");
+    EXPECT_EQ(ValueTypeOf<std::string>()->elementName, "string");
+    EXPECT_EQ(ValueTypeOf<Date>()->elementName, "dateTime");
+}
+
+}  // namespace
