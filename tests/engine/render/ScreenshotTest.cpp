@@ -156,6 +156,36 @@ TEST_F(ScreenshotTest, RawImagesShowTheirTextureTheRightWayUp) {
     EXPECT_TRUE(Near(shot.AtCanvas({200, -200}), {255, 255, 255, 255}));
 }
 
+// A picture as large as the window, from a texture as large as an atlas page: the software
+// renderer gets it in pieces, and every piece is drawn.
+TEST_F(ScreenshotTest, WindowSizedPictureDrawsWholeWithoutHoles) {
+    constexpr int kSide = 2048;
+    constexpr Color32 kSky{166, 212, 228, 255};
+    std::vector<uint8_t> pixels;
+    pixels.reserve(static_cast<size_t>(kSide) * kSide * 4);
+    for (int i = 0; i < kSide * kSide; ++i) pixels.insert(pixels.end(), {kSky.r, kSky.g, kSky.b, kSky.a});
+    const TextureId texture = Textures::Create({kSide, kSide}, pixels);
+    Window window({.size = {1280, 720}, .headless = true});
+    Renderer::Install(window);
+    Scenes::SetBuilder([texture](const std::string& name) {
+        auto scene = std::make_unique<Scene>(name);
+        Object& canvas = scene->Root().AddChild("Canvas");
+        canvas.Add<Canvas>();
+        Object& picture = canvas.AddChild("Picture");
+        picture.SetSize({1920, 1080});
+        picture.Add<RawImage>().SetTexture(texture);
+        return scene;
+    });
+    Scenes::LoadNow("Large");
+    Engine::Frame(1.0 / 60);
+    const Picture shot(Shot("render-large.png"));
+    ASSERT_TRUE(shot.surface);
+    int holes = 0;
+    for (int y = 1; y < 720; y += 7)
+        for (int x = 1; x < 1280; x += 7) holes += !Near(shot.At(x, y), kSky);
+    EXPECT_EQ(holes, 0);
+}
+
 TEST_F(ScreenshotTest, ASpriteFirstShownLaterJoinsTheAtlasWithoutDisturbingOthers) {
     Window window({.size = {960, 540}, .headless = true});
     Renderer::Install(window);

@@ -21,6 +21,7 @@ constexpr const char* kArt = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1
 <g id="box" data-slice="10 20 30 40"><rect x="-50" y="-20" width="100" height="40" fill="#F00"/></g>
 <g id="corner"><rect x="0" y="-40" width="100" height="40" fill="#0F0"/></g>
 <g id="pinned" data-pivot="0.25 1"><rect x="0" y="0" width="10" height="10" fill="#00F"/></g>
+<g id="diamond"><path d="M0,-50 L50,0 L0,50 L-50,0 Z" fill="#F80" stroke="#420" stroke-width="10"/></g>
 </defs>
 <rect width="100" height="100"/>
 </svg>)";
@@ -67,6 +68,14 @@ TEST_F(SpritesTest, MeasuresGroupsAndReadsTheirSlicesAndPivots) {
     EXPECT_NEAR(corner->pivot.y, 0, 1e-4);
     EXPECT_FALSE(corner->Sliced());
     EXPECT_EQ(Sprites::Find("test/pinned")->pivot, glm::vec2(0.25f, 1));
+    // Mitred corners reach 5 * sqrt(2) beyond each point: the measure takes what is drawn.
+    const Sprite* diamond = Sprites::Find("test/diamond");
+    ASSERT_TRUE(diamond);
+    for (float side : {diamond->size.x, diamond->size.y}) {
+        EXPECT_GE(side, 114);  // whole pixels, outwards: the smoothed edge counts
+        EXPECT_LE(side, 116);
+    }
+    EXPECT_NEAR(diamond->pivot.x, 0.5, 0.01);
     for (const char* unknown : {"test/nothing", "missing/box", "box", "test/", "/box", ""})
         EXPECT_FALSE(Sprites::Find(unknown)) << unknown;
     EXPECT_TRUE(errors.empty());

@@ -7,6 +7,7 @@
 #include "SdlDevice.h"
 #include "Sprites.h"
 #include "Textures.h"
+#include "TriangleSplitter.h"
 #include "Window.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,11 +26,16 @@ namespace {
 constexpr const char* kStepName = "Renderer";
 constexpr const char* kSizeStepName = "Renderer.Size";
 constexpr SDL_Color kClearColor{0x2E, 0x24, 0x38, 0xFF};
+// SDL's software renderer overflows its texture arithmetic on textured triangles whose area in
+// pixels times their extent in texels passes about 2.6e8 (a full-window picture reads outside its
+// texture and crashes); bigger ones go to it in pieces, with room to spare.
+constexpr float kSoftwareTriangleWork = 6.0e7f;
 
 struct State {
     Window* window = nullptr;
     DrawList list;
-    std::vector<Vertex> pixels;  // the list's vertices in window pixels
+    std::vector<Vertex> pixels;    // the list's vertices in window pixels
+    std::vector<uint32_t> pieces;  // a batch's indices after splitting, for the software renderer
     int drawCalls = 0;
     bool rasterise = true;
 };
@@ -78,6 +84,42 @@ SDL_Rect ClipInPixels(const Rect& clip) {
     return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
 }
 
+void DrawTriangles(SDL_Renderer* device, SDL_Texture* texture, std::span<const uint32_t> indices) {
+    const std::vector<Vertex>& pixels = Get().pixels;
+    if (indices.empty()) return;
+    const Vertex& first = pixels.front();
+    SDL_RenderGeometryRaw(device, texture, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
+                          static_cast<int>(pixels.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(uint32_t));
+}
+
+// Large textured triangles go to the software renderer in pieces, each piece a call of its own:
+// within one call it takes two neighbouring pieces for a rectangle and leaves holes.
+void DrawInPieces(SDL_Renderer* device, SDL_Texture* texture, std::span<const uint32_t> indices) {
+    State& state = Get();
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const glm::vec2 textureSize(static_cast<float>(width), static_cast<float>(height));
+    size_t run = 0;  // the first triangle not drawn yet
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        state.pieces.clear();
+        if (!SplitTriangle(state.pixels, {indices[i], indices[i + 1], indices[i + 2]}, textureSize,
+                           kSoftwareTriangleWork, state.pieces))
+            continue;
+        DrawTriangles(device, texture, indices.subspan(run, i - run));
+        for (size_t piece = 0; piece < state.pieces.size(); piece += 3)
+            DrawTriangles(device, texture, std::span<const uint32_t>(state.pieces).subspan(piece, 3));
+        run = i + 3;
+    }
+    DrawTriangles(device, texture, indices.subspan(run));
+}
+
+bool IsSoftware(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void Submit(SDL_Renderer* device, const DrawList& list) {
     State& state = Get();
     SDL_SetRenderDrawColor(device, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
@@ -87,6 +129,7 @@ void Submit(SDL_Renderer* device, const DrawList& list) {
     for (Vertex& vertex : state.pixels) vertex.position = Screen::ToPixels(vertex.position);
     state.drawCalls = 0;
     if (state.pixels.empty()) return;
+    const bool software = IsSoftware(device);
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.clip < 0) {
             SDL_RenderSetClipRect(device, nullptr);
@@ -95,12 +138,11 @@ void Submit(SDL_Renderer* device, const DrawList& list) {
             if (rect.w == 0 || rect.h == 0) continue;  // clipped away entirely
             SDL_RenderSetClipRect(device, &rect);
         }
-        const Vertex& first = state.pixels.front();
-        SDL_RenderGeometryRaw(device, sdl::Native(batch.texture), &first.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), static_cast<int>(state.pixels.size()),
-                              list.Indices().data() + batch.firstIndex, static_cast<int>(batch.indexCount),
-                              sizeof(uint32_t));
+        const std::span<const uint32_t> indices(list.Indices().data() + batch.firstIndex, batch.indexCount);
+        if (software && sdl::Native(batch.texture))
+            DrawInPieces(device, sdl::Native(batch.texture), indices);
+        else
+            DrawTriangles(device, sdl::Native(batch.texture), indices);
         ++state.drawCalls;
     }
     SDL_RenderSetClipRect(device, nullptr);

@@ -25,6 +25,9 @@ constexpr float kRescaleFactor = 1.15f;
 // The probe document spans this far each way from the origin, so that every group measures.
 constexpr double kProbeExtent = 8192;
 constexpr int kBytesPerPixel = 4;
+// rsvg's ink rectangle leaves out mitred corners and the like: the drawn box is looked for in the
+// pixels, this far around it (in units, or a quarter of its size when that is more).
+constexpr double kMeasureMargin = 16;
 
 struct HandleDeleter {
     void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
@@ -33,6 +36,7 @@ struct HandleDeleter {
 struct Entry {
     Sprite sprite;
     bool measured = false;
+    glm::vec2 probeOrigin{0};        // the top-left corner of the drawn box in the probe document
     std::optional<glm::vec2> pivot;  // declared in the file
     std::string where;               // "art/ui.svg:12"
 };
@@ -184,22 +188,72 @@ Entry* EntryOf(std::string_view name) {
     return it == file->entries.end() ? nullptr : &it->second;
 }
 
+std::string ProbeLayer(const std::string& id) {
+    return "#sprite-probe-" + id;
+}
+
+// Draws the probe document's use of a sprite with the given cairo transform already set.
+bool RenderProbe(RsvgHandle* handle, cairo_t* cairo, const std::string& id, std::string* problem) {
+    const RsvgRectangle viewport{0, 0, kProbeExtent, kProbeExtent};
+    GError* error = nullptr;
+    const bool drawn = rsvg_handle_render_layer(handle, cairo, ProbeLayer(id).c_str(), &viewport, &error);
+    if (!drawn && problem && error) *problem = error->message;
+    g_clear_error(&error);
+    return drawn;
+}
+
+// The box of the pixels a sprite covers at one unit a pixel, in probe document units; none when
+// it covers none.
+std::optional<std::pair<glm::ivec2, glm::ivec2>> DrawnBox(RsvgHandle* handle, const std::string& id,
+                                                          const RsvgRectangle& ink, std::string* problem) {
+    const double margin = std::max(kMeasureMargin, 0.25 * std::max(ink.width, ink.height));
+    const glm::ivec2 from(static_cast<int>(std::floor(ink.x - margin)), static_cast<int>(std::floor(ink.y - margin)));
+    const glm::ivec2 to(static_cast<int>(std::ceil(ink.x + ink.width + margin)),
+                        static_cast<int>(std::ceil(ink.y + ink.height + margin)));
+    const glm::ivec2 extent = to - from;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, extent.x, extent.y);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_translate(cairo, -from.x, -from.y);
+    const bool drawn = RenderProbe(handle, cairo, id, problem);
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+    glm::ivec2 low(extent), high(-1);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; drawn && y < extent.y; ++y) {
+        const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
+        for (int x = 0; x < extent.x; ++x) {
+            if (!row[x]) continue;
+            low = glm::min(low, glm::ivec2(x, y));
+            high = glm::max(high, glm::ivec2(x, y));
+        }
+    }
+    cairo_surface_destroy(surface);
+    if (high.x < 0) return std::nullopt;
+    return std::make_pair(from + low, from + high + 1);
+}
+
 void Measure(ArtFile& file, const std::string& id, Entry& entry) {
     entry.measured = true;
     const RsvgRectangle viewport{0, 0, kProbeExtent, kProbeExtent};
     RsvgRectangle ink{}, logical{};
     GError* error = nullptr;
-    const std::string probe = "#sprite-probe-" + id;
-    if (!rsvg_handle_get_geometry_for_layer(file.handle.get(), probe.c_str(), &viewport, &ink, &logical, &error) ||
-        ink.width <= 0 || ink.height <= 0) {
-        Log::Error("{}: sprite \"{}\" draws nothing{}", entry.where, entry.sprite.name,
-                   error ? fmt::format(" ({})", error->message) : "");
+    std::string problem;
+    if (!rsvg_handle_get_geometry_for_layer(file.handle.get(), ProbeLayer(id).c_str(), &viewport, &ink, &logical,
+                                            &error)) {
+        problem = error ? error->message : "";
         g_clear_error(&error);
+    }
+    const auto box = ink.width > 0 && ink.height > 0 ? DrawnBox(file.handle.get(), id, ink, &problem) : std::nullopt;
+    if (!box) {
+        Log::Error("{}: sprite \"{}\" draws nothing{}", entry.where, entry.sprite.name,
+                   problem.empty() ? "" : fmt::format(" ({})", problem));
         entry.sprite.size = glm::vec2(1);
         return;
     }
-    const glm::vec2 origin(static_cast<float>(ink.x - kProbeExtent / 2), static_cast<float>(ink.y - kProbeExtent / 2));
-    const glm::vec2 size(static_cast<float>(ink.width), static_cast<float>(ink.height));
+    entry.probeOrigin = glm::vec2(box->first);
+    const glm::vec2 origin = entry.probeOrigin - glm::vec2(static_cast<float>(kProbeExtent / 2));
+    const glm::vec2 size(box->second - box->first);
     entry.sprite.size = size;
     // The group's origin, measured from the bottom-left with y up.
     entry.sprite.pivot = entry.pivot.value_or(glm::vec2(-origin.x / size.x, (origin.y + size.y) / size.y));
@@ -212,14 +266,13 @@ uint8_t SilhouetteAlpha(uint32_t alpha) {
     return alpha <= kFaint ? 0 : static_cast<uint8_t>((alpha - kFaint) * 255 / (255 - kFaint));
 }
 
-std::vector<uint8_t> Rasterise(RsvgHandle* handle, const std::string& id, glm::ivec2 pixels, glm::vec2 drawn,
-                               bool silhouette) {
+std::vector<uint8_t> Rasterise(RsvgHandle* handle, const std::string& id, const Entry& entry, glm::ivec2 pixels,
+                               float scale, bool silhouette) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y);
     cairo_t* cairo = cairo_create(surface);
-    const RsvgRectangle viewport{0, 0, drawn.x, drawn.y};
-    GError* error = nullptr;
-    const std::string target = "#" + id;
-    if (!rsvg_handle_render_element(handle, cairo, target.c_str(), &viewport, &error)) g_clear_error(&error);
+    cairo_scale(cairo, scale, scale);
+    cairo_translate(cairo, -entry.probeOrigin.x, -entry.probeOrigin.y);
+    RenderProbe(handle, cairo, id, nullptr);
     cairo_destroy(cairo);
     cairo_surface_flush(surface);
     // Cairo keeps premultiplied native-endian ARGB words; textures take straight RGBA bytes.
@@ -271,8 +324,9 @@ SpriteFrame Sprites::Frame(const Sprite& sprite, bool silhouette) {
     if (!file) return {};
     const glm::vec2 drawn = sprite.size * state.scale;
     const glm::ivec2 pixels = glm::max(glm::ivec2(glm::ceil(drawn)), glm::ivec2(1));
+    const std::string id = sprite.name.substr(slash + 1);
     const std::vector<uint8_t> rgba =
-        Rasterise(file->handle.get(), sprite.name.substr(slash + 1), pixels, drawn, silhouette);
+        Rasterise(file->handle.get(), id, file->entries.at(id), pixels, state.scale, silhouette);
     const Atlas::Placement placed = state.atlas.Add(pixels, rgba);
     const glm::vec2 texture(placed.textureSize);
     SpriteFrame frame{placed.texture,

@@ -1,0 +1,72 @@
+#include "TriangleSplitter.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Deep enough for any window; it also stops a triangle of non-finite corners.
+constexpr int kMaxDepth = 24;
+
+uint8_t Halfway(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>((static_cast<int>(a) + static_cast<int>(b) + 1) / 2);
+}
+
+Vertex Midpoint(const Vertex& a, const Vertex& b) {
+    return {(a.position + b.position) * 0.5f,
+            (a.uv + b.uv) * 0.5f,
+            {Halfway(a.color.r, b.color.r), Halfway(a.color.g, b.color.g), Halfway(a.color.b, b.color.b),
+             Halfway(a.color.a, b.color.a)}};
+}
+
+// The corner facing the triangle's longest side.
+int FacingLongest(const std::vector<Vertex>& vertices, const std::array<uint32_t, 3>& corners) {
+    int facing = 0;
+    float longest = -1;
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec2 side = vertices[corners[(i + 1) % 3]].position - vertices[corners[(i + 2) % 3]].position;
+        const float length = side.x * side.x + side.y * side.y;
+        if (length > longest) longest = length, facing = i;
+    }
+    return facing;
+}
+
+void Split(std::vector<Vertex>& vertices, std::array<uint32_t, 3> corners, glm::vec2 textureSize, float maxWork,
+           int depth, std::vector<uint32_t>& out) {
+    const float work = TriangleWork(vertices, corners, textureSize);
+    if (depth >= kMaxDepth || !(work > maxWork)) {
+        out.insert(out.end(), corners.begin(), corners.end());
+        return;
+    }
+    const int facing = FacingLongest(vertices, corners);
+    const uint32_t apex = corners[facing], a = corners[(facing + 1) % 3], b = corners[(facing + 2) % 3];
+    vertices.push_back(Midpoint(vertices[a], vertices[b]));
+    const auto middle = static_cast<uint32_t>(vertices.size() - 1);
+    // Both halves keep the winding of the original.
+    Split(vertices, {apex, a, middle}, textureSize, maxWork, depth + 1, out);
+    Split(vertices, {apex, middle, b}, textureSize, maxWork, depth + 1, out);
+}
+
+}  // namespace
+
+float TriangleWork(const std::vector<Vertex>& vertices, const std::array<uint32_t, 3>& corners, glm::vec2 textureSize) {
+    const Vertex &p = vertices[corners[0]], &q = vertices[corners[1]], &r = vertices[corners[2]];
+    const glm::vec2 u = q.position - p.position, v = r.position - p.position;
+    const float area = 0.5f * std::abs(u.x * v.y - u.y * v.x);
+    const glm::vec2 low = glm::min(p.uv, glm::min(q.uv, r.uv)), high = glm::max(p.uv, glm::max(q.uv, r.uv));
+    const glm::vec2 texels = (high - low) * textureSize;
+    return area * std::max(texels.x, texels.y);
+}
+
+bool SplitTriangle(std::vector<Vertex>& vertices, std::array<uint32_t, 3> corners, glm::vec2 textureSize, float maxWork,
+                   std::vector<uint32_t>& out) {
+    if (!(TriangleWork(vertices, corners, textureSize) > maxWork)) return false;
+    Split(vertices, corners, textureSize, maxWork, 0, out);
+    return true;
+}
+
+}  // namespace engine

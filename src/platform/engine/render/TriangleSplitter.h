@@ -1,0 +1,25 @@
+#pragma once
+// Cuts large textured triangles into smaller ones that cover the same pixels with the same colours.
+
+#include <glm/vec2.hpp>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "DrawList.h"
+
+namespace engine {
+
+// The size of a textured triangle for a rasteriser that multiplies its area in pixels by its
+// extent in texels: the two multiplied.
+float TriangleWork(const std::vector<Vertex>& vertices, const std::array<uint32_t, 3>& corners, glm::vec2 textureSize);
+
+// When the triangle's work exceeds `maxWork`, halves it across its longest side until no piece's
+// does, appends the pieces' indices to `out` and returns true; new corners go to the end of
+// `vertices`, their position, texture coordinate and colour interpolated. Returns false, changing
+// nothing, for a triangle small enough already.
+bool SplitTriangle(std::vector<Vertex>& vertices, std::array<uint32_t, 3> corners, glm::vec2 textureSize, float maxWork,
+                   std::vector<uint32_t>& out);
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/TriangleSplitter.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr glm::vec2 kTexture{2048, 2048};
+constexpr float kMaxWork = 6.0e7f;
+
+float SignedArea(const std::vector<Vertex>& vertices, uint32_t a, uint32_t b, uint32_t c) {
+    const glm::vec2 u = vertices[b].position - vertices[a].position, v = vertices[c].position - vertices[a].position;
+    return 0.5f * (u.x * v.y - u.y * v.x);
+}
+
+// Half of a window-sized picture from a page-sized texture, as the renderer draws it.
+TEST(TriangleSplitterTest, PiecesCoverTheTriangleWithItsWindingAndInterpolatedCorners) {
+    std::vector<Vertex> vertices = {
+        {{0, 720}, {0, 0.35f}, {255, 0, 0, 255}},
+        {{0, 0}, {0, 0}, {255, 0, 0, 255}},
+        {{1280, 0}, {0.625f, 0}, {0, 0, 255, 255}},
+    };
+    std::vector<uint32_t> pieces;
+    ASSERT_TRUE(SplitTriangle(vertices, {0, 1, 2}, kTexture, kMaxWork, pieces));
+    ASSERT_EQ(pieces.size() % 3, 0u);
+    const float whole = SignedArea(vertices, 0, 1, 2);
+    float covered = 0;
+    for (size_t i = 0; i < pieces.size(); i += 3) {
+        const float area = SignedArea(vertices, pieces[i], pieces[i + 1], pieces[i + 2]);
+        EXPECT_GT(area * whole, 0) << "piece " << i / 3 << " turned over";
+        EXPECT_LE(TriangleWork(vertices, {pieces[i], pieces[i + 1], pieces[i + 2]}, kTexture), kMaxWork);
+        covered += area;
+    }
+    EXPECT_NEAR(covered, whole, std::abs(whole) * 1e-5f);
+    // Texture coordinates follow the positions, and colours blend along the sides.
+    for (const Vertex& vertex : vertices) {
+        EXPECT_NEAR(vertex.uv.x, vertex.position.x / 1280 * 0.625f, 1e-5f);
+        EXPECT_NEAR(vertex.uv.y, vertex.position.y / 720 * 0.35f, 1e-5f);
+    }
+    const Vertex& middle = vertices[3];  // the first cut halves the longest side, 0 to 2
+    EXPECT_EQ(middle.position, glm::vec2(640, 360));
+    EXPECT_EQ(middle.color, (Color32{128, 0, 128, 255}));
+}
+
+TEST(TriangleSplitterTest, TextsIconsAndBrokenTrianglesStayWhole) {
+    std::vector<Vertex> vertices = {
+        {{0, 0}, {0, 0}, {}},
+        {{600, 0}, {0.3f, 0}, {}},
+        {{0, 60}, {0, 0.03f}, {}},  // a long line of text
+        {{NAN, 0}, {0, 0}, {}},
+    };
+    std::vector<uint32_t> pieces;
+    EXPECT_FALSE(SplitTriangle(vertices, {0, 1, 2}, kTexture, kMaxWork, pieces));
+    EXPECT_FALSE(SplitTriangle(vertices, {0, 1, 3}, kTexture, kMaxWork, pieces));
+    EXPECT_TRUE(pieces.empty());
+    EXPECT_EQ(vertices.size(), 4u);
+}
+
+}  // namespace
