@@ -75,6 +75,22 @@ TEST_F(AssetsTest, EveryTableReadsAsItsRecord) {
     }
 }
 
+// A full-screen picture covers every window from 4:3 to 21:9 only while its box is the frame it was
+// drawn in, centred on its origin: one shape past the edge grows the box, and the picture then shows
+// smaller and off-centre, with bare edges.
+TEST_F(AssetsTest, FullScreenPicturesAreTheirFrameAroundTheirOrigin) {
+    for (const char* name : {"logos/maker-backdrop", "logos/game-backdrop", "logos/game-harbour", "story/arrival",
+                             "story/cart", "story/repair", "story/opening", "story/horizon"}) {
+        SCOPED_TRACE(name);
+        const Sprite* sprite = Sprites::Find(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_NEAR(sprite->size.x, 2600, 0.5);
+        EXPECT_NEAR(sprite->size.y, 1480, 0.5);
+        EXPECT_NEAR(sprite->pivot.x, 0.5, 0.001);
+        EXPECT_NEAR(sprite->pivot.y, 0.5, 0.001);
+    }
+}
+
 TEST_F(AssetsTest, EveryTermHasAllEightTranslations) {
     EXPECT_GT(Localization::TermCount(), 0u);
     for (const auto& missing : Localization::MissingTranslations())
