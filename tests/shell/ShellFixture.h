@@ -8,9 +8,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace shell_test {
 
@@ -29,6 +32,8 @@ protected:
         engine::Tweens::Clear();
         engine::Tweens::Install();
         engine::Animator::Install();
+        engine::Assets::SetRoot(GRILLMONT_SOURCE_DIR "/assets");
+        engine::SceneFiles::ClearCache();
         scene = std::make_unique<engine::Scene>("Test");
     }
     void TearDown() override {
@@ -40,6 +45,10 @@ protected:
         for (int i = 0; i < count; ++i) engine::Engine::Frame(kFrame);
     }
     engine::Object& Add(const std::string& name) { return scene->Root().AddChild(name); }
+    // Builds objects written as in a scene file under the scene's root; they wake on Activate.
+    engine::Object& Build(const std::string& xml) {
+        return engine::SceneFiles::Build(engine::ParseXml(xml, "test"), scene->Root());
+    }
 
     std::unique_ptr<engine::Scene> scene;
 };

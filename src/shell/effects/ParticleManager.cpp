@@ -94,8 +94,8 @@ Routine ParticleManager::DestroyAfter(Ref<Object> object, float delay) {
     if (object) engine::Destroy(*object);
 }
 
-Routine ParticleManager::MoveParticleObject(TemplateName particleToInstantiate, glm::vec3 startPos,
-                                            glm::vec3 endPos, float overTime, [[maybe_unused]] bool isCoin) {
+Routine ParticleManager::MoveParticleObject(TemplateName particleToInstantiate, glm::vec3 startPos, glm::vec3 endPos,
+                                            float overTime, [[maybe_unused]] bool isCoin) {
     ParticleSystem* system = Spawn(particleToInstantiate, GetObject(), startPos);
     if (!system) co_return;
     system->Play();

@@ -43,12 +43,11 @@ public:
     void StopAllExistingAnimations();
 
     // Flies a copy from start to end along a rising arc, fast at first and slow near the end.
-    engine::Routine MoveParticleObject(engine::TemplateName particleToInstantiate, glm::vec3 startPos,
-                                       glm::vec3 endPos, float overTime, bool isCoin);
+    engine::Routine MoveParticleObject(engine::TemplateName particleToInstantiate, glm::vec3 startPos, glm::vec3 endPos,
+                                       float overTime, bool isCoin);
     // Starts `amount` arc flights on this manager, `waitTimeInBetween` scaled seconds apart.
     engine::Routine MoveParticleObjectCoroutine(engine::TemplateName particleToInstantiate, glm::vec3 startPos,
-                                                glm::vec3 endPos, float overTime, float waitTimeInBetween,
-                                                int amount);
+                                                glm::vec3 endPos, float overTime, float waitTimeInBetween, int amount);
     // Flies a copy at an even speed along the straight line.
     engine::Routine MoveParticleObjectInStraightLine(engine::TemplateName particleToInstantiate, glm::vec3 startPos,
                                                      glm::vec3 endPos, float overTime);
@@ -58,8 +57,7 @@ protected:
 
 private:
     // A copy of the template under a parent at a world position; its particle system, or null.
-    engine::ParticleSystem* Spawn(const engine::TemplateName& particle, engine::Object& parent,
-                                         glm::vec3 position);
+    engine::ParticleSystem* Spawn(const engine::TemplateName& particle, engine::Object& parent, glm::vec3 position);
     void DestroyLater(engine::Object& object, float delay);
     engine::Routine DestroyAfter(engine::Ref<engine::Object> object, float delay);
 

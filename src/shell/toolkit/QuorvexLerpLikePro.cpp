@@ -97,8 +97,7 @@ Routine QuorvexLerpLikePro::LerpIEnumeratorSmooth(float overTime, glm::vec3 star
     callback();
 }
 
-Routine QuorvexLerpLikePro::LerpIEnumerator(float overTime, Color32 startValue, Color32 endValue,
-                                            ColorAction action) {
+Routine QuorvexLerpLikePro::LerpIEnumerator(float overTime, Color32 startValue, Color32 endValue, ColorAction action) {
     const double startTime = Time::Now();
     const Color32 startVal = startValue;
     while (Running(startTime, overTime)) {
@@ -108,8 +107,8 @@ Routine QuorvexLerpLikePro::LerpIEnumerator(float overTime, Color32 startValue, 
     action(endValue);
 }
 
-Routine QuorvexLerpLikePro::LerpIEnumerator(float overTime, Color32 startValue, Color32 endValue,
-                                            ColorAction action, Callback callback) {
+Routine QuorvexLerpLikePro::LerpIEnumerator(float overTime, Color32 startValue, Color32 endValue, ColorAction action,
+                                            Callback callback) {
     co_await LerpIEnumerator(overTime, startValue, endValue, std::move(action));
     callback();
 }

@@ -37,7 +37,8 @@ TEST_F(LerpTest, VectorStartsAtOnceAndEndsExactlyOnTheEndThenCallsBack) {
 
 TEST_F(LerpTest, FloatWaitsItsDelayEvenWhenZero) {
     std::vector<float> seen;
-    host->StartRoutine(QuorvexLerpLikePro::LerpIEnumerator(0.5f, 1.0f, 3.0f, [&](float v) { seen.push_back(v); }, 0.0f));
+    host->StartRoutine(QuorvexLerpLikePro::LerpIEnumerator(
+        0.5f, 1.0f, 3.0f, [&](float v) { seen.push_back(v); }, 0.0f));
     EXPECT_TRUE(seen.empty());
     Frames(1);
     ASSERT_FALSE(seen.empty());
@@ -61,8 +62,8 @@ TEST_F(LerpTest, ZeroOrNegativeTimeDeliversTheEndAtOnceWithoutDividing) {
 
 TEST_F(LerpTest, ColourChannelsTruncateAtTheHalfway) {
     Color32 last;
-    host->StartRoutine(QuorvexLerpLikePro::LerpIEnumerator(
-        1.0f, Color32{255, 255, 255, 255}, Color32{255, 255, 255, 0}, [&](Color32 c) { last = c; }));
+    host->StartRoutine(QuorvexLerpLikePro::LerpIEnumerator(1.0f, Color32{255, 255, 255, 255}, Color32{255, 255, 255, 0},
+                                                           [&](Color32 c) { last = c; }));
     Frames(30);  // half a second: the routine's own frame read 0.5 of the way
     EXPECT_EQ(last.a, 127);
 }
@@ -70,8 +71,8 @@ TEST_F(LerpTest, ColourChannelsTruncateAtTheHalfway) {
 TEST_F(LerpTest, StandsStillWhilePausedAndNeverCallsBackWhenStopped) {
     float last = -1;
     int calls = 0;
-    auto handle = host->StartRoutine(
-        QuorvexLerpLikePro::LerpIEnumerator(0.2f, 0.0f, 1.0f, [&](float v) { last = v; }, [&] { ++calls; }, 0.0f));
+    auto handle = host->StartRoutine(QuorvexLerpLikePro::LerpIEnumerator(
+        0.2f, 0.0f, 1.0f, [&](float v) { last = v; }, [&] { ++calls; }, 0.0f));
     Frames(3);
     const float before = last;
     Time::SetScale(0);
@@ -87,8 +88,8 @@ TEST_F(LerpTest, StandsStillWhilePausedAndNeverCallsBackWhenStopped) {
 TEST_F(LerpTest, RotationTurnsTheEulerAnglesAFullCircle) {
     std::vector<float> angles;
     Quaternion last;
-    host->StartRoutine(QuorvexLerpLikePro::LerpIEnumerator(
-        0.1f, Quaternion(1, 0, 0, 0), glm::vec3(0, 0, 360), [&](Quaternion q) {
+    host->StartRoutine(
+        QuorvexLerpLikePro::LerpIEnumerator(0.1f, Quaternion(1, 0, 0, 0), glm::vec3(0, 0, 360), [&](Quaternion q) {
             last = q;
             angles.push_back(QuorvexLerpLikePro::EulerDegrees(q).z);
         }));
