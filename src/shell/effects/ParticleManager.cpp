@@ -51,7 +51,7 @@ void ParticleManager::Awake() {
     inGameParticles = GetObject().Find(kInGameParticles);
 }
 
-ParticleSystem* ParticleManager::Spawn(const TemplateName& particle, Object& parent, glm::vec3 position) {
+Object* ParticleManager::Spawn(const TemplateName& particle, Object& parent, glm::vec3 position) {
     const auto* source = engine::SceneFiles::LoadTemplate(particle.value);
     if (!source) {
         engine::Log::Error("ParticleManager: no particle template " + particle.value);
@@ -59,13 +59,19 @@ ParticleSystem* ParticleManager::Spawn(const TemplateName& particle, Object& par
     }
     Object& copy = engine::SceneFiles::Instantiate(*source, parent);
     Place(copy, position);
-    return copy.FindInChildren<ParticleSystem>(true);
+    return &copy;
+}
+
+Ref<ParticleSystem> ParticleManager::SystemOf(Object& copy) {
+    return Ref<ParticleSystem>(copy.FindInChildren<ParticleSystem>(true));
 }
 
 void ParticleManager::CreateTheAnimation(const TemplateName& particleToCreate, glm::vec3 positionOfTheParticle,
                                          float startDelay, bool destroyIt) {
     Object& parent = inGameParticles ? *inGameParticles : GetObject();
-    ParticleSystem* system = Spawn(particleToCreate, parent, positionOfTheParticle);
+    Object* copy = Spawn(particleToCreate, parent, positionOfTheParticle);
+    if (!copy) return;
+    Ref<ParticleSystem> system = SystemOf(*copy);
     if (!system) return;
     system->startDelay = startDelay;
     PlayTheParticle(*system, destroyIt);
@@ -96,11 +102,10 @@ Routine ParticleManager::DestroyAfter(Ref<Object> object, float delay) {
 
 Routine ParticleManager::MoveParticleObject(TemplateName particleToInstantiate, glm::vec3 startPos, glm::vec3 endPos,
                                             float overTime, [[maybe_unused]] bool isCoin) {
-    ParticleSystem* system = Spawn(particleToInstantiate, GetObject(), startPos);
-    if (!system) co_return;
-    system->Play();
-    Ref<Object> copy(system->GetObject());
-    Ref<ParticleSystem> particles(system);
+    Ref<Object> copy(Spawn(particleToInstantiate, GetObject(), startPos));
+    if (!copy) co_return;
+    Ref<ParticleSystem> particles = SystemOf(*copy);
+    if (particles) particles->Play();
     const double startTime = Time::Now();
     const float flightTime = 1.0f - std::cos(overTime * kPi / 2.0f);
     const glm::vec3 bending(0, kBendingHeight, 0);
@@ -126,11 +131,10 @@ Routine ParticleManager::MoveParticleObjectCoroutine(TemplateName particleToInst
 
 Routine ParticleManager::MoveParticleObjectInStraightLine(TemplateName particleToInstantiate, glm::vec3 startPos,
                                                           glm::vec3 endPos, float overTime) {
-    ParticleSystem* system = Spawn(particleToInstantiate, GetObject(), startPos);
-    if (!system) co_return;
-    system->Play();
-    Ref<Object> copy(system->GetObject());
-    Ref<ParticleSystem> particles(system);
+    Ref<Object> copy(Spawn(particleToInstantiate, GetObject(), startPos));
+    if (!copy) co_return;
+    Ref<ParticleSystem> particles = SystemOf(*copy);
+    if (particles) particles->Play();
     float timer = 0;
     while (copy && timer <= overTime) {
         timer += Time::Delta();

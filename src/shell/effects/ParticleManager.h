@@ -56,8 +56,9 @@ protected:
     void Awake() override;
 
 private:
-    // A copy of the template under a parent at a world position; its particle system, or null.
-    engine::ParticleSystem* Spawn(const engine::TemplateName& particle, engine::Object& parent, glm::vec3 position);
+    // A copy of the template under a parent at a world position, or null.
+    engine::Object* Spawn(const engine::TemplateName& particle, engine::Object& parent, glm::vec3 position);
+    static engine::Ref<engine::ParticleSystem> SystemOf(engine::Object& copy);
     void DestroyLater(engine::Object& object, float delay);
     engine::Routine DestroyAfter(engine::Ref<engine::Object> object, float delay);
 
