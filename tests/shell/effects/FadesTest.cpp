@@ -56,7 +56,9 @@ TEST_F(FadesTest, AnimatedObjectFadesInAfterItsDelayOrInAndOut) {
     for (int frame = 0; frame < 70; ++frame) {
         Frames(1);
         peak = std::max(peak, twice.Get<Image>()->color.a);
-        if (frame == 29) EXPECT_LT(once.Get<Image>()->color.a, 0.1f);
+        if (frame == 29) {
+            EXPECT_LT(once.Get<Image>()->color.a, 0.1f);
+        }
     }
     EXPECT_EQ(peak, 1);
     EXPECT_EQ(once.Get<Image>()->color.a, 1);
