@@ -47,6 +47,17 @@ Routine Wiggle(Object& object, Quaternion rest, float amplitude, float first, fl
     }
 }
 
+// Starts a wiggle afresh under its one name, so that only one ever runs.
+void RestartWiggle(engine::Component& owner, Routine wiggle) {
+    owner.StopRoutine(TransformRotationAnimator::kRoutineName);
+    owner.StartRoutine(std::move(wiggle), TransformRotationAnimator::kRoutineName);
+}
+
+void StopWiggle(engine::Component& owner, Quaternion rest) {
+    owner.StopRoutine(TransformRotationAnimator::kRoutineName);
+    SetRotation(owner.GetObject(), rest);
+}
+
 }  // namespace
 
 void TransformRotationAnimator::Describe(engine::Fields<TransformRotationAnimator>& fields) {
@@ -61,13 +72,11 @@ void TransformRotationAnimator::Awake() {
 }
 
 void TransformRotationAnimator::StartSpriteAnimation() {
-    StopRoutine(kRoutineName);
-    StartRoutine(PickleShakeAnim(), kRoutineName);
+    RestartWiggle(*this, PickleShakeAnim());
 }
 
 void TransformRotationAnimator::StopSpriteAnimation() {
-    StopRoutine(kRoutineName);
-    SetRotation(GetObject(), initialRot);
+    StopWiggle(*this, initialRot);
 }
 
 void TransformRotationAnimator::ChangeWorkStatus(bool isWorking) {
@@ -92,13 +101,11 @@ void Shaker::Awake() {
 }
 
 void Shaker::StartSpriteAnimation() {
-    StopRoutine(kRoutineName);
-    StartRoutine(PickleShakeAnim(), kRoutineName);
+    RestartWiggle(*this, PickleShakeAnim());
 }
 
 void Shaker::StopSpriteAnimation() {
-    StopRoutine(kRoutineName);
-    SetRotation(GetObject(), initialRot);
+    StopWiggle(*this, initialRot);
 }
 
 Routine Shaker::PickleShakeAnim() {

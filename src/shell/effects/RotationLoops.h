@@ -33,8 +33,6 @@ private:
 // The same wiggle for as long as its object is enabled, `speed` steps a second.
 class Shaker : public engine::Component {
 public:
-    static constexpr const char* kRoutineName = "PickleShakeAnim";
-
     static void Describe(engine::Fields<Shaker>& fields);
 
     void StartSpriteAnimation();
