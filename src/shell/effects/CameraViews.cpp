@@ -1,14 +1,19 @@
 #include "CameraViews.h"
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
 #include "engine/core/Object.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/Touches.h"
 
 namespace shell {
 
 ENGINE_TYPE(CameraFixAspectRatio);
+ENGINE_TYPE(CameraPinchToZoom);
 ENGINE_TYPE(ParallaxScrolling);
 ENGINE_TYPE(CameraMove);
 
@@ -36,6 +41,18 @@ void CameraFixAspectRatio::Start() {
     auto* camera = GetObject().Get<engine::Camera>();
     if (!camera) return;
     if (const auto size = SizeFor(engine::Camera::Aspect())) camera->orthographicSize = *size;
+}
+
+void CameraPinchToZoom::Update() {
+    auto* camera = GetObject().Get<engine::Camera>();
+    const auto& touches = engine::Touches::All();
+    if (!camera || touches.size() != 2) return;
+    const engine::Touch& zero = touches[0];
+    const engine::Touch& one = touches[1];
+    const float before = glm::distance(zero.position - zero.deltaPosition, one.position - one.deltaPosition);
+    const float now = glm::distance(zero.position, one.position);
+    camera->orthographicSize =
+        std::clamp(camera->orthographicSize + (before - now) * orthoZoomSpeed, kSmallestView, kLargestView);
 }
 
 void ParallaxScrolling::Start() {

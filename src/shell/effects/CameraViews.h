@@ -26,6 +26,24 @@ protected:
     void Start() override;
 };
 
+// Lets two fingers zoom a large view, such as a map, within fixed limits: spreading them zooms in,
+// pinching zooms out. One finger or three never zoom.
+class CameraPinchToZoom : public engine::Component {
+public:
+    static constexpr float kSmallestView = 100;
+    static constexpr float kLargestView = 156.0849f;
+
+    static void Describe(engine::Fields<CameraPinchToZoom>& fields) {
+        fields("orthoZoomSpeed", &CameraPinchToZoom::orthoZoomSpeed);
+    }
+
+protected:
+    void Update() override;
+
+private:
+    float orthoZoomSpeed = 0.5f;  // view-size units per pixel of pinch
+};
+
 // Moves a background layer by a fraction of the main camera's sideways movement, so that it
 // seems farther away.
 class ParallaxScrolling : public engine::Component {

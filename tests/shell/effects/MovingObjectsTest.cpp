@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Camera.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Touches.h"
 #include "shell/effects/CameraViews.h"
 #include "shell/effects/SlidingObjects.h"
 #include "shell/effects/UpAndDownText.h"
@@ -96,6 +97,48 @@ TEST_F(MovingTest, LabelBobsBelowItsTopAndTheLossRisesFadesAndHides) {
     Frames(12);
     EXPECT_FALSE(label.Get<engine::Text>()->Enabled());
     EXPECT_EQ(label.GetTransform().position.y, 100);
+}
+
+}  // namespace
+
+namespace {
+
+class PinchTest : public MovingTest {
+protected:
+    void SetUp() override {
+        MovingTest::SetUp();
+        engine::Touches::Reset();
+        engine::Touches::Install();
+    }
+    void TearDown() override {
+        engine::Touches::Reset();
+        MovingTest::TearDown();
+    }
+};
+
+TEST_F(PinchTest, TwoFingersZoomWithinTheLimitsAndOtherCountsNever) {
+    Object& map = Build(R"(<Object name="MapView"><Camera orthographicSize="120"/><CameraPinchToZoom/></Object>)");
+    scene->Activate();
+    auto* camera = map.Get<engine::Camera>();
+    engine::Touches::Down(1, {400, 500});
+    Frames(1);
+    engine::Touches::Move(1, {300, 500});
+    Frames(1);
+    EXPECT_EQ(camera->orthographicSize, 120);  // one finger
+    engine::Touches::Down(2, {600, 500});
+    Frames(1);
+    engine::Touches::Move(1, {280, 500});
+    engine::Touches::Move(2, {620, 500});  // spread by 40 pixels: zoom in by 20
+    Frames(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 100);
+    engine::Touches::Move(1, {380, 500});
+    engine::Touches::Move(2, {520, 500});  // pinch by 200 pixels, far past the limit
+    Frames(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, CameraPinchToZoom::kLargestView);
+    engine::Touches::Down(3, {10, 10});
+    engine::Touches::Move(1, {0, 500});
+    Frames(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, CameraPinchToZoom::kLargestView);  // three fingers
 }
 
 }  // namespace
