@@ -74,6 +74,17 @@ TEST_F(CountDownTimerTest, ShowsDaysThenTheClockAndFinishesOnce) {
     EXPECT_TRUE(label->GetObject().ActiveSelf());  // the last text stays up
 }
 
+TEST_F(CountDownTimerTest, TheDaysTextReadsInEveryLanguage) {
+    Make();
+    for (const auto& language : engine::Localization::Languages()) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(language.code));
+        label->SetText("");
+        StartIn(24h * 3 + 5s);
+        EXPECT_NE(label->GetText().find('3'), std::string::npos) << language.code << ": " << label->GetText();
+    }
+    engine::Localization::SetLanguage("en");
+}
+
 TEST_F(CountDownTimerTest, APassedEndFinishesAtOnceWithoutTextOrTick) {
     Make();
     label->SetText("before");
