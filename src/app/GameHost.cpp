@@ -30,6 +30,7 @@
 #include "engine/ui/EventPump.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Touches.h"
 
 namespace app {
 
@@ -128,6 +129,7 @@ void GameHost::InstallSubsystems() {
     engine::Localization::LoadTerms();
     engine::Preferences::Install();
     engine::Input::Install();
+    engine::Touches::Install();
     engine::Layout::Install();
     engine::Physics::Install();
     engine::Tweens::Install();

@@ -1,0 +1,7 @@
+#include "ButtonType.h"
+
+namespace shell {
+
+ENGINE_TYPE(ButtonType);
+
+}  // namespace shell
