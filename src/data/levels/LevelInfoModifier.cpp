@@ -1,0 +1,7 @@
+#include "LevelInfoModifier.h"
+
+const LevelInfoModifier* LevelInfoListModifier::Find(int levelID) const {
+    for (const auto& modifier : levelInfoModifiers)
+        if (modifier.levelID == levelID) return &modifier;
+    return nullptr;
+}

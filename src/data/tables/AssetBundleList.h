@@ -1,0 +1,14 @@
+#pragma once
+// The list of maps that ship as bundles, kept with the design data for the designers.
+
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+struct AssetBundleList {
+    std::vector<int> assetBundleMapID;
+
+    static void Describe(engine::Fields<AssetBundleList>& fields) {
+        fields("assetBundleMapID", &AssetBundleList::assetBundleMapID);
+    }
+};

@@ -1,0 +1,65 @@
+#include "FoodTypeData.h"
+
+#include <vector>
+
+#include "data/EnumParser.h"
+
+namespace {
+
+std::vector<std::string_view> SplitAtUnderscores(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (;;) {
+        const size_t underscore = text.find('_', start);
+        pieces.push_back(text.substr(start, underscore - start));
+        if (underscore == std::string_view::npos) return pieces;
+        start = underscore + 1;
+    }
+}
+
+}  // namespace
+
+FoodTypeData FoodTypeData::Create(FoodType_Part1 foodTypePart1, FoodType_Part2 foodTypePart2) {
+    return FoodTypeData{foodTypePart1, foodTypePart2};
+}
+
+FoodTypeData FoodTypeData::Parse(std::string_view foodTypeStr, FoodType_Part1 initialType) {
+    const auto pieces = SplitAtUnderscores(foodTypeStr);
+    FoodTypeData kind;
+    kind.foodTypePart1 = EnumParser::ToEnum(pieces[0], initialType);
+    kind.foodTypePart2 = FoodType_Part2::_0;
+    if (pieces.size() < 2) return kind;
+    // The variant names keep the underscore that separated the pieces.
+    const std::string_view variant = foodTypeStr.substr(pieces[0].size(), pieces[1].size() + 1);
+    kind.foodTypePart2 = EnumParser::ToEnum(variant, FoodType_Part2::_0);
+    return kind;
+}
+
+bool FoodTypeData::TryParseExact(std::string_view text, FoodTypeData& out) {
+    const size_t underscore = text.find('_');
+    if (underscore == std::string_view::npos) return false;
+    const auto part1 = EnumParser::Find<FoodType_Part1>(text.substr(0, underscore));
+    const auto part2 = EnumParser::Find<FoodType_Part2>(text.substr(underscore));
+    if (!part1 || !part2) return false;
+    out = Create(*part1, *part2);
+    return true;
+}
+
+std::string FoodTypeData::ToString() const {
+    return EnumParser::Name(foodTypePart1) + EnumParser::Name(foodTypePart2);
+}
+
+template <>
+const engine::ValueType* engine::ValueTypeOf<FoodTypeData>() {
+    static const ValueType type = [] {
+        ValueType made;
+        made.name = "food kind";
+        made.parse = [](void* value, std::string_view text, const ReadContext& context) {
+            if (!FoodTypeData::TryParseExact(text, *static_cast<FoodTypeData*>(value)))
+                context.Fail(fmt::format("\"{}\" is no food kind (such as Plate_3)", text));
+        };
+        made.format = [](const void* value) { return static_cast<const FoodTypeData*>(value)->ToString(); };
+        return made;
+    }();
+    return &type;
+}

@@ -1,0 +1,9 @@
+#include "UpgradableObject.h"
+
+#include "data/EnumParser.h"
+
+std::string UpgradableObject::GetUpgradeName() const {
+    if (interiorItemType != InteriorItemType::None) return EnumParser::Name(interiorItemType);
+    if (slotObject != SlotType::None) return EnumParser::Name(slotObject);
+    return foodObject.ToString();
+}
