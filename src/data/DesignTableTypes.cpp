@@ -13,16 +13,16 @@
 #include "data/upgrades/LevelBasedUpgradeInfo.h"
 #include "data/upgrades/SlotUpgradeStartMap.h"
 
-ENGINE_TYPE(ItemInfoList);
-ENGINE_TYPE(SlotInfoList);
-ENGINE_TYPE(SlotTypeMap);
-ENGINE_TYPE(FoodTypeMap);
-ENGINE_TYPE(ExperienceInfo);
-ENGINE_TYPE(AssetBundleList);
-ENGINE_TYPE(InteriorInfoList);
-ENGINE_TYPE(InteriorTypeMap);
-ENGINE_TYPE(SlotUpgradeStartMap);
-ENGINE_TYPE(LevelBasedUpgradeInfo);
-ENGINE_TYPE(SlotLevelBasedUpgradeInfo);
-ENGINE_TYPE(LevelInfoList);
-ENGINE_TYPE(MapRequirementsInfo);
+ENGINE_TYPE(data::ItemInfoList);
+ENGINE_TYPE(data::SlotInfoList);
+ENGINE_TYPE(data::SlotTypeMap);
+ENGINE_TYPE(data::FoodTypeMap);
+ENGINE_TYPE(data::ExperienceInfo);
+ENGINE_TYPE(data::AssetBundleList);
+ENGINE_TYPE(data::InteriorInfoList);
+ENGINE_TYPE(data::InteriorTypeMap);
+ENGINE_TYPE(data::SlotUpgradeStartMap);
+ENGINE_TYPE(data::LevelBasedUpgradeInfo);
+ENGINE_TYPE(data::SlotLevelBasedUpgradeInfo);
+ENGINE_TYPE(data::LevelInfoList);
+ENGINE_TYPE(data::MapRequirementsInfo);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace data {
+
 namespace {
 
 char Lower(char c) {
@@ -14,3 +16,5 @@ bool EnumParser::SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
+
+}  // namespace data

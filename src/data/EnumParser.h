@@ -6,6 +6,8 @@
 
 #include "engine/core/Fields.h"
 
+namespace data {
+
 // Finds an enumeration value by its name, letter case ignored.
 class EnumParser {
 public:
@@ -37,3 +39,5 @@ public:
 private:
     static bool SameIgnoringCase(std::string_view a, std::string_view b);
 };
+
+}  // namespace data

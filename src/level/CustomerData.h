@@ -5,12 +5,16 @@
 
 #include "data/tables/ItemData.h"
 
+namespace level {
+
 struct CustomerData {
     float CustomerCreationTime = 0;  // seconds of level time
-    std::vector<ItemData> AcceptedItems;
+    std::vector<data::ItemData> AcceptedItems;
 
     static void Describe(engine::Fields<CustomerData>& fields) {
         fields("CustomerCreationTime", &CustomerData::CustomerCreationTime)("AcceptedItems",
                                                                             &CustomerData::AcceptedItems);
     }
 };
+
+}  // namespace level

@@ -6,14 +6,13 @@
 
 #include "engine/core/Fields.h"
 
+namespace level {
+
 enum class MainTarget { Coin, Customer, Order, Like };
-ENGINE_ENUM(MainTarget, "Coin", "Customer", "Order", "Like");
 
 enum class SecondaryTarget { NoBurn, NoMissCustomer, NoDisposal };
-ENGINE_ENUM(SecondaryTarget, "NoBurn", "NoMissCustomer", "NoDisposal");
 
 enum class StarDifficulty { Easy, Hard, VeryHard };
-ENGINE_ENUM(StarDifficulty, "Easy", "Hard", "VeryHard");
 
 // One goal group of a level; a level holds one per star round.
 struct TargetGroup {
@@ -29,3 +28,11 @@ struct TargetGroup {
             "starDifficulty", &TargetGroup::starDifficulty);
     }
 };
+
+}  // namespace level
+
+ENGINE_ENUM(level::MainTarget, "Coin", "Customer", "Order", "Like");
+
+ENGINE_ENUM(level::SecondaryTarget, "NoBurn", "NoMissCustomer", "NoDisposal");
+
+ENGINE_ENUM(level::StarDifficulty, "Easy", "Hard", "VeryHard");

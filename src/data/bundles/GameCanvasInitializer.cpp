@@ -4,6 +4,8 @@
 
 #include "PrefabLoader.h"
 
+namespace data {
+
 namespace {
 
 constexpr int kNoMapID = -1;
@@ -42,3 +44,5 @@ int GameCanvasInitializer::ConvertStringMapIDToInt(std::string_view stringMapID)
     const auto [last, error] = std::from_chars(stringMapID.data() + start, stringMapID.data() + end, number);
     return error == std::errc() ? number : kNoMapID;
 }
+
+}  // namespace data

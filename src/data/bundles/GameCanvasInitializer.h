@@ -6,6 +6,8 @@
 
 #include "engine/scene/SceneFiles.h"
 
+namespace data {
+
 class GameCanvasInitializer {
 public:
     static const engine::Template* LoadCanvas(int mapID);
@@ -16,3 +18,5 @@ public:
     // they do not fit an int.
     static int ConvertStringMapIDToInt(std::string_view stringMapID);
 };
+
+}  // namespace data

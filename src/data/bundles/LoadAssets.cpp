@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
-ENGINE_TYPE(LoadAssets);
+namespace data {
 
 namespace fs = std::filesystem;
 
@@ -107,3 +107,7 @@ void LoadAssets::LoadDownloadedAssets() {
     if (!instance) return;
     instance->StartLoadAssets();
 }
+
+}  // namespace data
+
+ENGINE_TYPE(data::LoadAssets);

@@ -10,6 +10,8 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Component.h"
 
+namespace data {
+
 // The persistent bundle loader: the first one serves the whole run, later ones remove themselves.
 class LoadAssets : public engine::Component {
 public:
@@ -44,3 +46,5 @@ private:
     std::vector<std::string> needToLoadAssets;
     std::map<std::string, std::shared_ptr<engine::AssetBundle>> assetBundleDic;
 };
+
+}  // namespace data

@@ -4,6 +4,8 @@
 
 #include "engine/assets/Records.h"
 
+namespace data {
+
 namespace {
 
 // A parsed table, and the bundle it came from, kept alive so that its key stays its own.
@@ -59,3 +61,5 @@ void ParsedAssets::Keep(const std::string& key, std::shared_ptr<const void> pars
                         std::shared_ptr<engine::AssetBundle> owner) {
     parsedTables[key] = Parsed{std::move(parsed), std::move(owner)};
 }
+
+}  // namespace data

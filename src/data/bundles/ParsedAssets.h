@@ -11,6 +11,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 
+namespace data {
+
 // Parsed tables by source and path. A table that does not read as its kind is logged and given as
 // none, so a damaged or hostile bundle never stops the game.
 class ParsedAssets {
@@ -66,3 +68,5 @@ private:
     static void Keep(const std::string& key, std::shared_ptr<const void> parsed,
                      std::shared_ptr<engine::AssetBundle> owner);
 };
+
+}  // namespace data

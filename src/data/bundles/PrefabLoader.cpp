@@ -6,6 +6,8 @@
 #include "ParsedAssets.h"
 #include "engine/core/Log.h"
 
+namespace data {
+
 namespace {
 
 // Templates read from bundles, by bundle and name; they go with the bundles when those reload.
@@ -68,3 +70,5 @@ const engine::Template* PrefabLoader::FromBundle(const std::shared_ptr<engine::A
     kept.owner = bundle;
     return kept.loaded.get();
 }
+
+}  // namespace data

@@ -9,6 +9,8 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/scene/SceneFiles.h"
 
+namespace data {
+
 class PrefabLoader {
 public:
     // An interior template from "Prefabs/Interiors/NAME"; otherwise the map's template NAME from
@@ -24,3 +26,5 @@ public:
     // The loaded bundle "map01_<kind>" of a map, or null.
     static std::shared_ptr<engine::AssetBundle> MapBundle(int mapID, std::string_view kind);
 };
+
+}  // namespace data

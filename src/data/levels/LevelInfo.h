@@ -6,6 +6,11 @@
 #include "level/CustomerData.h"
 #include "level/TargetGroup.h"
 
+namespace data {
+
+using level::CustomerData;
+using level::TargetGroup;
+
 // One level: its customers in order of arrival and one goal group per sub-level.
 struct LevelInfo {
     static constexpr int kSubLevelCount = 3;
@@ -33,3 +38,5 @@ struct LevelInfoList {
             "LevelList", &LevelInfoList::LevelList);
     }
 };
+
+}  // namespace data

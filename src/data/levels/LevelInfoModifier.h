@@ -5,6 +5,8 @@
 
 #include "LevelInfo.h"
 
+namespace data {
+
 // The override of one level, by its 1-based id.
 struct LevelInfoModifier {
     int levelID = 0;
@@ -37,3 +39,5 @@ struct LevelInfoListModifier {
                                                        &LevelInfoListModifier::levelInfoModifiers);
     }
 };
+
+}  // namespace data

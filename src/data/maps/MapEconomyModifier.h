@@ -4,6 +4,8 @@
 
 #include "MapRequirementsInfo.h"
 
+namespace data {
+
 struct MapEconomyModifier {
     // Multipliers of the map's item, slot and interior upgrade prices.
     struct UpgradePriceModifier {
@@ -27,3 +29,5 @@ struct MapEconomyModifier {
             "upgradePriceModifier", &MapEconomyModifier::upgradePriceModifier);
     }
 };
+
+}  // namespace data

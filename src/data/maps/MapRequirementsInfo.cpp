@@ -5,6 +5,8 @@
 #include "engine/assets/Records.h"
 #include "engine/core/Log.h"
 
+namespace data {
+
 namespace {
 
 constexpr std::string_view kTablePath = "Data/Common/MapRequirementsInfo";
@@ -126,3 +128,5 @@ void MapRequirementsInfo::OverwriteMapRequirementsWithRemoteConfig(int mapID, co
         return;
     }
 }
+
+}  // namespace data

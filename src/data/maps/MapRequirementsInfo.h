@@ -8,6 +8,8 @@
 
 #include "engine/core/Fields.h"
 
+namespace data {
+
 // One map's row.
 struct MapRequirements {
     int mapID = 0;
@@ -57,3 +59,5 @@ private:
     const MapRequirements* ByID(int mapID) const;
     const MapRequirements* ByIndex(int mapIndex) const;
 };
+
+}  // namespace data

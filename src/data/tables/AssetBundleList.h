@@ -5,6 +5,8 @@
 
 #include "engine/core/Fields.h"
 
+namespace data {
+
 struct AssetBundleList {
     std::vector<int> assetBundleMapID;
 
@@ -12,3 +14,5 @@ struct AssetBundleList {
         fields("assetBundleMapID", &AssetBundleList::assetBundleMapID);
     }
 };
+
+}  // namespace data

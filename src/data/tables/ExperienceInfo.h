@@ -5,6 +5,8 @@
 
 #include "engine/core/Fields.h"
 
+namespace data {
+
 // The table "Data/Common/ExperienceInfo": entry n is the experience needed at level n.
 struct ExperienceInfo {
     std::vector<int> LevelExperienceInfo;
@@ -15,3 +17,5 @@ struct ExperienceInfo {
         fields("LevelExperienceInfo", &ExperienceInfo::LevelExperienceInfo);
     }
 };
+
+}  // namespace data

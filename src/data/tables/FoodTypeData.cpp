@@ -4,6 +4,8 @@
 
 #include "data/EnumParser.h"
 
+namespace data {
+
 namespace {
 
 std::vector<std::string_view> SplitAtUnderscores(std::string_view text) {
@@ -49,16 +51,18 @@ std::string FoodTypeData::ToString() const {
     return EnumParser::Name(foodTypePart1) + EnumParser::Name(foodTypePart2);
 }
 
+}  // namespace data
+
 template <>
-const engine::ValueType* engine::ValueTypeOf<FoodTypeData>() {
+const engine::ValueType* engine::ValueTypeOf<data::FoodTypeData>() {
     static const ValueType type = [] {
         ValueType made;
         made.name = "food kind";
         made.parse = [](void* value, std::string_view text, const ReadContext& context) {
-            if (!FoodTypeData::TryParseExact(text, *static_cast<FoodTypeData*>(value)))
+            if (!data::FoodTypeData::TryParseExact(text, *static_cast<data::FoodTypeData*>(value)))
                 context.Fail(fmt::format("\"{}\" is no food kind (such as Plate_3)", text));
         };
-        made.format = [](const void* value) { return static_cast<const FoodTypeData*>(value)->ToString(); };
+        made.format = [](const void* value) { return static_cast<const data::FoodTypeData*>(value)->ToString(); };
         return made;
     }();
     return &type;

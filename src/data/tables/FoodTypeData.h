@@ -8,12 +8,11 @@
 
 #include "engine/core/Fields.h"
 
+namespace data {
+
 enum class FoodType_Part1 { Plate, Drink, Food, Ingredient, Garbage, SideFood, ReadyToServe, BurnablePlate, Tap };
-ENGINE_ENUM(FoodType_Part1, "Plate", "Drink", "Food", "Ingredient", "Garbage", "SideFood", "ReadyToServe",
-            "BurnablePlate", "Tap");
 
 enum class FoodType_Part2 { _0, _1, _2, _3, _4, _5, _6, _7, _8, _9 };
-ENGINE_ENUM(FoodType_Part2, "_0", "_1", "_2", "_3", "_4", "_5", "_6", "_7", "_8", "_9");
 
 // A food kind, compared and hashed by both parts.
 struct FoodTypeData {
@@ -32,13 +31,20 @@ struct FoodTypeData {
     bool operator==(const FoodTypeData&) const = default;
 };
 
+}  // namespace data
+
+ENGINE_ENUM(data::FoodType_Part1, "Plate", "Drink", "Food", "Ingredient", "Garbage", "SideFood", "ReadyToServe",
+            "BurnablePlate", "Tap");
+
+ENGINE_ENUM(data::FoodType_Part2, "_0", "_1", "_2", "_3", "_4", "_5", "_6", "_7", "_8", "_9");
+
 template <>
-struct std::hash<FoodTypeData> {
-    size_t operator()(const FoodTypeData& kind) const noexcept {
+struct std::hash<data::FoodTypeData> {
+    size_t operator()(const data::FoodTypeData& kind) const noexcept {
         return static_cast<size_t>(kind.foodTypePart1) * 16 + static_cast<size_t>(kind.foodTypePart2);
     }
 };
 
 // Tables and records write a food kind as its text form, in an attribute or a comma list.
 template <>
-const engine::ValueType* engine::ValueTypeOf<FoodTypeData>();
+const engine::ValueType* engine::ValueTypeOf<data::FoodTypeData>();

@@ -6,6 +6,8 @@
 
 #include "FoodTypeData.h"
 
+namespace data {
+
 // One food kind of a map and its template base name.
 struct FoodTypeEntry {
     std::string prefabName;
@@ -26,3 +28,5 @@ struct FoodTypeMap {
         fields("foodTypeEntries", &FoodTypeMap::foodTypeEntries);
     }
 };
+
+}  // namespace data

@@ -1,5 +1,7 @@
 #include "ItemData.h"
 
+namespace data {
+
 ItemTypeGroup::ItemTypeGroup(FoodTypeData foodTypeData)
     : ItemTypesList{foodTypeData, FoodTypeData::Create(FoodType_Part1::Plate, FoodType_Part2::_0)} {}
 
@@ -10,3 +12,5 @@ int ItemData::SearchItemInExtas(const FoodTypeData& foodTypeData) const {
     }
     return -1;
 }
+
+}  // namespace data

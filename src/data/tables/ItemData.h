@@ -5,6 +5,8 @@
 
 #include "FoodTypeData.h"
 
+namespace data {
+
 // A group of extra kinds; the first names the group.
 struct ItemTypeGroup {
     std::vector<FoodTypeData> ItemTypesList;
@@ -29,3 +31,5 @@ struct ItemData {
         fields("NewItemTypesEnum", &ItemData::NewItemTypesEnum)("ExtraItemTypeGroups", &ItemData::ExtraItemTypeGroups);
     }
 };
+
+}  // namespace data

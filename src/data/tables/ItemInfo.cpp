@@ -2,6 +2,8 @@
 
 #include "UpgradePrices.h"
 
+namespace data {
+
 void ItemInfo::MultiplyPrices(float multiplier) {
     PriceInCoins = UpgradePrices::Multiply(PriceInCoins, multiplier);
     PriceInDiamonds = UpgradePrices::Multiply(PriceInDiamonds, multiplier);
@@ -17,3 +19,5 @@ void ItemInfo::Describe(engine::Fields<ItemInfo>& fields) {
 void ItemInfoList::MultiplyPrices(float multiplier) {
     for (auto& item : ItemInfos) item.MultiplyPrices(multiplier);
 }
+
+}  // namespace data

@@ -5,6 +5,8 @@
 
 #include "FoodTypeData.h"
 
+namespace data {
+
 // One food kind of the item table. Lists are indexed by upgrade level.
 struct ItemInfo {
     bool isNonUgradable = false;
@@ -30,3 +32,5 @@ struct ItemInfoList {
 
     static void Describe(engine::Fields<ItemInfoList>& fields) { fields("ItemInfos", &ItemInfoList::ItemInfos); }
 };
+
+}  // namespace data

@@ -2,6 +2,8 @@
 
 #include "UpgradePrices.h"
 
+namespace data {
+
 void SlotInfo::MultiplyPrices(float multiplier) {
     PriceInCoins = UpgradePrices::Multiply(PriceInCoins, multiplier);
     PriceInDiamonds = UpgradePrices::Multiply(PriceInDiamonds, multiplier);
@@ -16,3 +18,5 @@ void SlotInfo::Describe(engine::Fields<SlotInfo>& fields) {
 void SlotInfoList::MultiplyPrices(float multiplier) {
     for (auto& slot : SlotInfos) slot.MultiplyPrices(multiplier);
 }
+
+}  // namespace data

@@ -6,9 +6,13 @@
 
 #include "kitchen/SlotType.h"
 
+namespace data {
+
+using kitchen::SlotType;
+
 // One kitchen slot kind of the slot table. Readers take the entry at index level − 1.
 struct SlotInfo {
-    ::SlotType SlotType = ::SlotType::None;
+    kitchen::SlotType SlotType = kitchen::SlotType::None;
     std::vector<int> FirstDetail;   // places of the slot
     std::vector<int> SecondDetail;  // seconds to prepare its item
     std::vector<int> PriceInCoins;
@@ -28,3 +32,5 @@ struct SlotInfoList {
 
     static void Describe(engine::Fields<SlotInfoList>& fields) { fields("SlotInfos", &SlotInfoList::SlotInfos); }
 };
+
+}  // namespace data

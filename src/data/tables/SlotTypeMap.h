@@ -6,6 +6,10 @@
 
 #include "kitchen/SlotType.h"
 
+namespace data {
+
+using kitchen::SlotType;
+
 struct SlotTypeEntry {
     SlotType slotType = SlotType::None;
     std::string slotName;
@@ -25,3 +29,5 @@ struct SlotTypeMap {
         fields("slotTypeEntries", &SlotTypeMap::slotTypeEntries);
     }
 };
+
+}  // namespace data

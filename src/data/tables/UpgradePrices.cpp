@@ -1,5 +1,7 @@
 #include "UpgradePrices.h"
 
+namespace data {
+
 namespace {
 
 constexpr float kPriceStep = 10.0f;
@@ -15,3 +17,5 @@ std::vector<int> UpgradePrices::Multiply(const std::vector<int>& prices, float m
     }
     return scaled;
 }
+
+}  // namespace data

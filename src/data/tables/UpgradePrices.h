@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace data {
+
 // Scales price lists, rounding each price down to tens, as the shop shows them.
 class UpgradePrices {
 public:
@@ -10,3 +12,5 @@ public:
     // floors 125 to 120.
     static std::vector<int> Multiply(const std::vector<int>& prices, float multiplier);
 };
+
+}  // namespace data

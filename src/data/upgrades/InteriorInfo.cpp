@@ -2,6 +2,8 @@
 
 #include "data/tables/UpgradePrices.h"
 
+namespace data {
+
 void InteriorInfo::MultiplyPrices(float multiplier) {
     PriceInCoins = UpgradePrices::Multiply(PriceInCoins, multiplier);
     PriceInDiamonds = UpgradePrices::Multiply(PriceInDiamonds, multiplier);
@@ -16,3 +18,5 @@ void InteriorInfo::Describe(engine::Fields<InteriorInfo>& fields) {
 void InteriorInfoList::MultiplyPrices(float multiplier) {
     for (auto& interior : InteriorInfos) interior.MultiplyPrices(multiplier);
 }
+
+}  // namespace data

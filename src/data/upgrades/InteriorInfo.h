@@ -6,6 +6,8 @@
 
 #include "engine/core/Fields.h"
 
+namespace data {
+
 // An interior object; the word before the underscore is its bonus kind.
 enum class InteriorItemType {
     None,
@@ -25,9 +27,6 @@ enum class InteriorItemType {
     TipAmount_3,
     TipAmount_4,
 };
-ENGINE_ENUM(InteriorItemType, "None", "CustomerTime_0", "CustomerTime_1", "CustomerTime_2", "CustomerTime_3",
-            "CustomerTime_4", "LevelTime_0", "LevelTime_1", "LevelTime_2", "LevelTime_3", "LevelTime_4", "TipAmount_0",
-            "TipAmount_1", "TipAmount_2", "TipAmount_3", "TipAmount_4");
 
 // One interior object of the table.
 struct InteriorInfo {
@@ -53,3 +52,9 @@ struct InteriorInfoList {
         fields("InteriorInfos", &InteriorInfoList::InteriorInfos);
     }
 };
+
+}  // namespace data
+
+ENGINE_ENUM(data::InteriorItemType, "None", "CustomerTime_0", "CustomerTime_1", "CustomerTime_2", "CustomerTime_3",
+            "CustomerTime_4", "LevelTime_0", "LevelTime_1", "LevelTime_2", "LevelTime_3", "LevelTime_4", "TipAmount_0",
+            "TipAmount_1", "TipAmount_2", "TipAmount_3", "TipAmount_4");

@@ -7,6 +7,8 @@
 
 #include "InteriorInfo.h"
 
+namespace data {
+
 struct InteriorTypeEntry {
     InteriorItemType interiorItemType = InteriorItemType::None;
     std::string interiorName;
@@ -27,3 +29,5 @@ struct InteriorTypeMap {
         fields("interiorTypeEntries", &InteriorTypeMap::interiorTypeEntries);
     }
 };
+
+}  // namespace data

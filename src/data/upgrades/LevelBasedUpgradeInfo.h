@@ -6,6 +6,10 @@
 #include "data/tables/FoodTypeData.h"
 #include "kitchen/SlotType.h"
 
+namespace data {
+
+using kitchen::SlotType;
+
 struct LevelBasedInfoItem {
     FoodTypeData ItemType;
     int itemValue = 0;  // the 1-based level that brings the item; negative: never
@@ -48,3 +52,5 @@ struct SlotLevelBasedUpgradeInfo {
         fields("LevelBasedItems", &SlotLevelBasedUpgradeInfo::LevelBasedItems);
     }
 };
+
+}  // namespace data

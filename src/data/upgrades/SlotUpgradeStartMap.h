@@ -5,6 +5,10 @@
 
 #include "kitchen/SlotType.h"
 
+namespace data {
+
+using kitchen::SlotType;
+
 struct SlotUpgradeStartInfo {
     SlotType slotType = SlotType::None;
     int slotStartId = 0;
@@ -24,3 +28,5 @@ struct SlotUpgradeStartMap {
         fields("slotUpgradeEntries", &SlotUpgradeStartMap::slotUpgradeEntries);
     }
 };
+
+}  // namespace data

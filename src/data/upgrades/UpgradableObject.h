@@ -8,6 +8,10 @@
 #include "data/tables/FoodTypeData.h"
 #include "kitchen/SlotType.h"
 
+namespace data {
+
+using kitchen::SlotType;
+
 struct UpgradableObject {
     InteriorItemType interiorItemType = InteriorItemType::None;
     SlotType slotObject = SlotType::None;
@@ -27,3 +31,5 @@ struct UpgradableObject {
             "foodObject", &UpgradableObject::foodObject);
     }
 };
+
+}  // namespace data

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 
+using namespace data;
+
 namespace {
 
 MapRequirementsInfo Table() {

@@ -10,6 +10,8 @@
 #include "data/tables/UpgradePrices.h"
 #include "engine/core/Node.h"
 
+using namespace data;
+
 namespace {
 
 FoodTypeData Kind(FoodType_Part1 part1, FoodType_Part2 part2) {
