@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/EnumName.h"
 #include "data/EnumParser.h"
 
 namespace data {
@@ -17,6 +18,13 @@ std::vector<std::string_view> SplitAtUnderscores(std::string_view text) {
         if (underscore == std::string_view::npos) return pieces;
         start = underscore + 1;
     }
+}
+
+// The index of a name written exactly as declared; -1 for any other text.
+int ExactIndex(std::span<const std::string_view> names, std::string_view text) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == text) return static_cast<int>(i);
+    return -1;
 }
 
 }  // namespace
@@ -40,15 +48,15 @@ FoodTypeData FoodTypeData::Parse(std::string_view foodTypeStr, FoodType_Part1 in
 bool FoodTypeData::TryParseExact(std::string_view text, FoodTypeData& out) {
     const size_t underscore = text.find('_');
     if (underscore == std::string_view::npos) return false;
-    const auto part1 = EnumParser::Find<FoodType_Part1>(text.substr(0, underscore));
-    const auto part2 = EnumParser::Find<FoodType_Part2>(text.substr(underscore));
-    if (!part1 || !part2) return false;
-    out = Create(*part1, *part2);
+    const int part1 = ExactIndex(engine::EnumNames<FoodType_Part1>::Get(), text.substr(0, underscore));
+    const int part2 = ExactIndex(engine::EnumNames<FoodType_Part2>::Get(), text.substr(underscore));
+    if (part1 < 0 || part2 < 0) return false;
+    out = Create(static_cast<FoodType_Part1>(part1), static_cast<FoodType_Part2>(part2));
     return true;
 }
 
 std::string FoodTypeData::ToString() const {
-    return EnumParser::Name(foodTypePart1) + EnumParser::Name(foodTypePart2);
+    return EnumName(foodTypePart1) + EnumName(foodTypePart2);
 }
 
 }  // namespace data

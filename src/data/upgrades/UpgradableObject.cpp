@@ -1,12 +1,12 @@
 #include "UpgradableObject.h"
 
-#include "data/EnumParser.h"
+#include "data/EnumName.h"
 
 namespace data {
 
 std::string UpgradableObject::GetUpgradeName() const {
-    if (interiorItemType != InteriorItemType::None) return EnumParser::Name(interiorItemType);
-    if (slotObject != SlotType::None) return EnumParser::Name(slotObject);
+    if (interiorItemType != InteriorItemType::None) return EnumName(interiorItemType);
+    if (slotObject != SlotType::None) return EnumName(slotObject);
     return foodObject.ToString();
 }
 
