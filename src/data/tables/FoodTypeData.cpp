@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/EnumName.h"
-#include "data/EnumParser.h"
+#include "data/runtime/EnumParser.h"
 
 namespace data {
 

@@ -10,4 +10,9 @@ std::string UpgradableObject::GetUpgradeName() const {
     return foodObject.ToString();
 }
 
+int UpgradableObject::GetUpgradeLevel(const UpgradeInfo& upgradeInfo) const {
+    const int* level = upgradeInfo.UpgradeValues.Find(GetUpgradeName());
+    return level ? *level : 0;
+}
+
 }  // namespace data

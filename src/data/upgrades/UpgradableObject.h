@@ -5,6 +5,7 @@
 #include <string>
 
 #include "InteriorInfo.h"
+#include "data/records/UpgradeInfo.h"
 #include "data/tables/FoodTypeData.h"
 #include "kitchen/SlotType.h"
 
@@ -25,6 +26,8 @@ struct UpgradableObject {
     // The key of the upgrade record: the interior name when set, else the slot name when set,
     // else the food kind's text.
     std::string GetUpgradeName() const;
+    // The level under that key; 0 when the record lacks it.
+    int GetUpgradeLevel(const UpgradeInfo& upgradeInfo) const;
 
     static void Describe(engine::Fields<UpgradableObject>& fields) {
         fields("interiorItemType", &UpgradableObject::interiorItemType)("slotObject", &UpgradableObject::slotObject)(
