@@ -5,8 +5,6 @@
 #include "online/backend/QuorvexFirebaseDependencyChecker.h"
 #include "services/RemoteConfigService.h"
 
-namespace data {
-
 ENGINE_TYPE(QuorvexFirebaseRemoteConfig);
 
 using services::FetchFailureReason;
@@ -38,7 +36,7 @@ void QuorvexFirebaseRemoteConfig::ResetDefaults() {
 }
 
 void QuorvexFirebaseRemoteConfig::Start() {
-    auto* checker = online::QuorvexFirebaseDependencyChecker::Instance();
+    auto* checker = QuorvexFirebaseDependencyChecker::Instance();
     if (!checker) return;
     checker->CheckAndFixDependenciesAsync([this](services::DependencyStatus status) { OnDependencies(status); }, false,
                                           LifeFlag());
@@ -96,5 +94,3 @@ void QuorvexFirebaseRemoteConfig::FetchComplete(TaskOutcome outcome) {
     }
     ResetDefaults();
 }
-
-}  // namespace data

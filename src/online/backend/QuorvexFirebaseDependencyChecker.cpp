@@ -4,8 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
-namespace online {
-
 ENGINE_TYPE(QuorvexFirebaseDependencyChecker);
 
 namespace {
@@ -86,5 +84,3 @@ void QuorvexFirebaseDependencyChecker::Completed(services::TaskOutcome outcome, 
     std::swap(queued, activeAction);
     queued.Raise(result);
 }
-
-}  // namespace online

@@ -10,8 +10,6 @@
 #include "engine/core/Event.h"
 #include "services/DependencyService.h"
 
-namespace online {
-
 // Runs the backend's check-and-fix once and hands its first completed status to every request.
 // Requests made while a check runs wait for it; a failed or cancelled check caches nothing, so
 // the next request runs it again. Keeps its first instance across scene loads.
@@ -49,5 +47,3 @@ private:
     static inline engine::Event<DependencyStatus> activeAction;
     static inline bool isDependencyCheckActive = false;
 };
-
-}  // namespace online

@@ -8,7 +8,6 @@
 #include "online/backend/QuorvexFirebaseDependencyChecker.h"
 #include "services/ServiceAnswers.h"
 
-using online::QuorvexFirebaseDependencyChecker;
 using services::DependencyStatus;
 
 namespace {
