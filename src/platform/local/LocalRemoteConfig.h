@@ -2,6 +2,7 @@
 // Remote configuration on this machine: values come from a plain text file in the cloud folder
 // that a designer edits, one "key = value" a line.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@ class LocalRemoteConfig final : public services::RemoteConfigService {
 public:
     static constexpr const char* kFileName = "remote-config.txt";
     static constexpr const char* kServiceName = "remote-config";
+    static constexpr std::array<std::string_view, 4> kOutcomes = {"fail", "throttle", "cancel", "silent"};
 
     explicit LocalRemoteConfig(std::string cloudFolder);
     ~LocalRemoteConfig() override;
