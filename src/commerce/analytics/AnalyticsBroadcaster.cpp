@@ -4,8 +4,8 @@ namespace Quorvex::Analytics {
 
 namespace {
 
-std::string Normalised(std::string text) {
-    return text.empty() ? AnalyticsBroadcaster::kNotAvailable : text;
+std::string Normalised(std::string_view text) {
+    return std::string(text.empty() ? AnalyticsBroadcaster::kNotAvailable : text);
 }
 
 void Normalise(TextParams& texts) {
@@ -25,32 +25,31 @@ void SetEntry(std::vector<std::pair<std::string, V>>& entries, const std::string
 
 }  // namespace
 
-void AnalyticsBroadcaster::LogInAppPurchase(std::string itemCategory, std::string itemName, std::string transactionId,
-                                            std::string currencyName, std::string purchaseDate,
-                                            std::string purchaseState, float value, std::string receipt,
-                                            std::string platform) {
+void AnalyticsBroadcaster::LogInAppPurchase(std::string_view itemCategory, std::string_view itemName,
+                                            std::string_view transactionId, std::string_view currencyName,
+                                            std::string_view purchaseDate, std::string_view purchaseState, float value,
+                                            std::string_view receipt, std::string_view platform) {
     if (!DelegateLogInAppPurchase.HasListeners()) return;
-    DelegateLogInAppPurchase.Raise(Normalised(std::move(itemCategory)), Normalised(std::move(itemName)),
-                                   Normalised(std::move(transactionId)), Normalised(std::move(currencyName)),
-                                   Normalised(std::move(purchaseDate)), Normalised(std::move(purchaseState)), value,
-                                   Normalised(std::move(receipt)), Normalised(std::move(platform)));
-    SetUserProperties("IsPurchaser", std::string("true"), nullptr, nullptr);
+    DelegateLogInAppPurchase.Raise(Normalised(itemCategory), Normalised(itemName), Normalised(transactionId),
+                                   Normalised(currencyName), Normalised(purchaseDate), Normalised(purchaseState), value,
+                                   Normalised(receipt), Normalised(platform));
+    SetUserProperties("IsPurchaser", std::string_view("true"), nullptr, nullptr);
 }
 
-void AnalyticsBroadcaster::LogInAppPurchaseAndroid(std::string itemCategory, std::string itemName,
-                                                   std::string transactionId, std::string currencyName,
-                                                   std::string purchaseDate, std::string purchaseState, float value,
-                                                   std::string receipt) {
-    LogInAppPurchase(std::move(itemCategory), std::move(itemName), std::move(transactionId), std::move(currencyName),
-                     std::move(purchaseDate), std::move(purchaseState), value, std::move(receipt), "Android");
+void AnalyticsBroadcaster::LogInAppPurchaseAndroid(std::string_view itemCategory, std::string_view itemName,
+                                                   std::string_view transactionId, std::string_view currencyName,
+                                                   std::string_view purchaseDate, std::string_view purchaseState,
+                                                   float value, std::string_view receipt) {
+    LogInAppPurchase(itemCategory, itemName, transactionId, currencyName, purchaseDate, purchaseState, value, receipt,
+                     "Android");
 }
 
-void AnalyticsBroadcaster::LogInAppPurchaseIOS(std::string itemCategory, std::string itemName,
-                                               std::string transactionId, std::string currencyName,
-                                               std::string purchaseDate, std::string purchaseState, float value,
-                                               std::string receipt) {
-    LogInAppPurchase(std::move(itemCategory), std::move(itemName), std::move(transactionId), std::move(currencyName),
-                     std::move(purchaseDate), std::move(purchaseState), value, std::move(receipt), "IOS");
+void AnalyticsBroadcaster::LogInAppPurchaseIOS(std::string_view itemCategory, std::string_view itemName,
+                                               std::string_view transactionId, std::string_view currencyName,
+                                               std::string_view purchaseDate, std::string_view purchaseState,
+                                               float value, std::string_view receipt) {
+    LogInAppPurchase(itemCategory, itemName, transactionId, currencyName, purchaseDate, purchaseState, value, receipt,
+                     "IOS");
 }
 
 void AnalyticsBroadcaster::LogAdEvent(AdCondition adEvent, const NumericParams* numbers, const TextParams* texts) {
@@ -58,45 +57,43 @@ void AnalyticsBroadcaster::LogAdEvent(AdCondition adEvent, const NumericParams* 
     DelegateLogAdEvent.Raise(adEvent, numbers, texts);
 }
 
-void AnalyticsBroadcaster::LogCustomEvent(std::string eventName, std::string itemName, float value,
+void AnalyticsBroadcaster::LogCustomEvent(std::string_view eventName, std::string_view itemName, float value,
                                           const NumericParams* numbers, const TextParams* texts) {
     if (!DelegateLogCustomEvent.HasListeners()) return;
-    DelegateLogCustomEvent.Raise(Normalised(std::move(eventName)), Normalised(std::move(itemName)), value, numbers,
-                                 texts);
+    DelegateLogCustomEvent.Raise(Normalised(eventName), Normalised(itemName), value, numbers, texts);
 }
 
-void AnalyticsBroadcaster::LogFinancialCustomEvent(std::string eventName, std::string itemName, float value,
+void AnalyticsBroadcaster::LogFinancialCustomEvent(std::string_view eventName, std::string_view itemName, float value,
                                                    const NumericParams* numbers, const TextParams* texts) {
     if (!DelegateLogFinancialCustomEvent.HasListeners()) return;
-    DelegateLogFinancialCustomEvent.Raise(Normalised(std::move(eventName)), Normalised(std::move(itemName)), value,
-                                          numbers, texts);
+    DelegateLogFinancialCustomEvent.Raise(Normalised(eventName), Normalised(itemName), value, numbers, texts);
 }
 
-void AnalyticsBroadcaster::LogEarnVirtualCurrency(std::string itemCategory, std::string itemName,
-                                                  std::string virtualCurrencyName, float value) {
+void AnalyticsBroadcaster::LogEarnVirtualCurrency(std::string_view itemCategory, std::string_view itemName,
+                                                  std::string_view virtualCurrencyName, float value) {
     if (!DelegateLogEarnVirtualCurrency.HasListeners()) return;
-    DelegateLogEarnVirtualCurrency.Raise(Normalised(std::move(itemCategory)), Normalised(std::move(itemName)),
-                                         Normalised(std::move(virtualCurrencyName)), value);
+    DelegateLogEarnVirtualCurrency.Raise(Normalised(itemCategory), Normalised(itemName),
+                                         Normalised(virtualCurrencyName), value);
 }
 
-void AnalyticsBroadcaster::LogSpendVirtualCurrency(std::string itemCategory, std::string itemName,
-                                                   std::string virtualCurrencyName, float value) {
+void AnalyticsBroadcaster::LogSpendVirtualCurrency(std::string_view itemCategory, std::string_view itemName,
+                                                   std::string_view virtualCurrencyName, float value) {
     if (!DelegateLogSpendVirtualCurrency.HasListeners()) return;
-    DelegateLogSpendVirtualCurrency.Raise(Normalised(std::move(itemCategory)), Normalised(std::move(itemName)),
-                                          Normalised(std::move(virtualCurrencyName)), value);
+    DelegateLogSpendVirtualCurrency.Raise(Normalised(itemCategory), Normalised(itemName),
+                                          Normalised(virtualCurrencyName), value);
 }
 
-void AnalyticsBroadcaster::LogCustomError(ErrorSeverity severity, std::string logMessage) {
+void AnalyticsBroadcaster::LogCustomError(ErrorSeverity severity, std::string_view logMessage) {
     if (!DelegateLogCustomError.HasListeners()) return;
-    DelegateLogCustomError.Raise(severity, Normalised(std::move(logMessage)));
+    DelegateLogCustomError.Raise(severity, Normalised(logMessage));
 }
 
-void AnalyticsBroadcaster::SetUserProperties(const std::string& propertyName, std::string propertyValue,
+void AnalyticsBroadcaster::SetUserProperties(const std::string& propertyName, std::string_view propertyValue,
                                              TextParams* texts, NumericParams* numbers) {
     if (!DelegateSetUserProperties.HasListeners()) return;
     TextParams created;
     TextParams& target = texts ? *texts : created;
-    SetEntry(target, propertyName, Normalised(std::move(propertyValue)));
+    SetEntry(target, propertyName, Normalised(propertyValue));
     Normalise(target);
     DelegateSetUserProperties.Raise(&target, numbers);
 }

@@ -2,6 +2,7 @@
 // The one hub through which the whole game reports play to the analytics services.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,28 +53,31 @@ public:
     static constexpr const char* kNotAvailable = "N/A";
 
     // A purchase; every handler hears it, then the player is marked as a purchaser.
-    static void LogInAppPurchase(std::string itemCategory, std::string itemName, std::string transactionId,
-                                 std::string currencyName, std::string purchaseDate, std::string purchaseState,
-                                 float value, std::string receipt, std::string platform);
-    static void LogInAppPurchaseAndroid(std::string itemCategory, std::string itemName, std::string transactionId,
-                                        std::string currencyName, std::string purchaseDate, std::string purchaseState,
-                                        float value, std::string receipt);
-    static void LogInAppPurchaseIOS(std::string itemCategory, std::string itemName, std::string transactionId,
-                                    std::string currencyName, std::string purchaseDate, std::string purchaseState,
-                                    float value, std::string receipt);
+    static void LogInAppPurchase(std::string_view itemCategory, std::string_view itemName,
+                                 std::string_view transactionId, std::string_view currencyName,
+                                 std::string_view purchaseDate, std::string_view purchaseState, float value,
+                                 std::string_view receipt, std::string_view platform);
+    static void LogInAppPurchaseAndroid(std::string_view itemCategory, std::string_view itemName,
+                                        std::string_view transactionId, std::string_view currencyName,
+                                        std::string_view purchaseDate, std::string_view purchaseState, float value,
+                                        std::string_view receipt);
+    static void LogInAppPurchaseIOS(std::string_view itemCategory, std::string_view itemName,
+                                    std::string_view transactionId, std::string_view currencyName,
+                                    std::string_view purchaseDate, std::string_view purchaseState, float value,
+                                    std::string_view receipt);
     static void LogAdEvent(AdCondition adEvent, const NumericParams* numbers, const TextParams* texts);
-    static void LogCustomEvent(std::string eventName, std::string itemName, float value,
+    static void LogCustomEvent(std::string_view eventName, std::string_view itemName, float value,
                                const NumericParams* numbers = nullptr, const TextParams* texts = nullptr);
-    static void LogFinancialCustomEvent(std::string eventName, std::string itemName, float value,
+    static void LogFinancialCustomEvent(std::string_view eventName, std::string_view itemName, float value,
                                         const NumericParams* numbers = nullptr, const TextParams* texts = nullptr);
-    static void LogEarnVirtualCurrency(std::string itemCategory, std::string itemName, std::string virtualCurrencyName,
-                                       float value);
-    static void LogSpendVirtualCurrency(std::string itemCategory, std::string itemName, std::string virtualCurrencyName,
-                                        float value);
-    static void LogCustomError(ErrorSeverity severity, std::string logMessage);
+    static void LogEarnVirtualCurrency(std::string_view itemCategory, std::string_view itemName,
+                                       std::string_view virtualCurrencyName, float value);
+    static void LogSpendVirtualCurrency(std::string_view itemCategory, std::string_view itemName,
+                                        std::string_view virtualCurrencyName, float value);
+    static void LogCustomError(ErrorSeverity severity, std::string_view logMessage);
 
     // User properties. The hub writes into the sender's text dictionary: empty values become "N/A".
-    static void SetUserProperties(const std::string& propertyName, std::string propertyValue, TextParams* texts,
+    static void SetUserProperties(const std::string& propertyName, std::string_view propertyValue, TextParams* texts,
                                   NumericParams* numbers);
     static void SetUserProperties(const std::string& propertyName, double propertyValue, TextParams* texts,
                                   NumericParams* numbers);
