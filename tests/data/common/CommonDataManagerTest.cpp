@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "../../engine/storage/TempFolder.h"
+#include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/common/GeneralDataCollecter.h"
 #include "data/save/SaveManager.h"
 #include "engine/assets/Assets.h"
@@ -117,6 +118,28 @@ TEST_F(CommonDataManagerTest, CollectorSumsStarsAndCustomersOfTheSavedMaps) {
     EXPECT_EQ(common.profileInfo->TotalStars, 17);
     EXPECT_EQ(common.profileInfo->TotalHappyCustomers, 87);
     EXPECT_EQ(SaveManager::GetProfileInfo()->TotalStars, 0);
+}
+
+TEST_F(CommonDataManagerTest, InstallDateIsReportedOnceAtTheFirstMainMenu) {
+    using Quorvex::Analytics::AnalyticsBroadcaster;
+    std::vector<std::string> reported;
+    AnalyticsBroadcaster::DelegateSetUserProperties.Add([&](const auto* texts, const auto*) {
+        if (!texts) return;
+        for (const auto& [name, value] : *texts)
+            if (name == "Install_Time") reported.push_back(value);
+    });
+    ProgressInfo progress;
+    progress.appStartDate = engine::Date(2026, 3, 7, 10, 0, 0, 0, engine::DateKind::Local);
+    SaveManager::SaveProgressInfo(progress);
+    auto& common = Wake();
+    engine::Scene story("Story");
+    engine::Scenes::OnLoaded.Raise(story);
+    EXPECT_TRUE(reported.empty());
+    engine::Scenes::OnLoaded.Raise(scene);
+    engine::Scenes::OnLoaded.Raise(scene);
+    EXPECT_EQ(reported, std::vector<std::string>{"20260307"});
+    EXPECT_TRUE(common.doesInstallTimeLogged);
+    AnalyticsBroadcaster::DelegateSetUserProperties.RemoveAll();
 }
 
 }  // namespace
