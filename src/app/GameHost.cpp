@@ -32,9 +32,11 @@
 #include "engine/ui/Layout.h"
 #include "local/LocalAnalytics.h"
 #include "local/LocalDependencyCheck.h"
+#include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
 #include "services/AnalyticsService.h"
 #include "services/DependencyService.h"
+#include "services/FileStorageService.h"
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAnswers.h"
 
@@ -130,6 +132,7 @@ void GameHost::InstallServices() {
     fs::create_directories(cloudDir, error);
     if (error) engine::Log::Warning("Grillmont: the cloud folder {} cannot be made: {}", cloudDir, error.message());
     services::RemoteConfigService::Set(std::make_unique<local::LocalRemoteConfig>(cloudDir));
+    services::FileStorageService::Set(std::make_unique<local::LocalFileStorage>(cloudDir));
     services::DependencyService::Set(std::make_unique<local::LocalDependencyCheck>());
     services::AnalyticsServices::Clear();
     for (const char* name : kAnalyticsServices)
