@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/Assets.h"
 #include "services/ServiceAnswers.h"
 
 namespace local {
@@ -18,20 +19,8 @@ LocalFileStorage::~LocalFileStorage() {
     life_->alive = false;
 }
 
-bool LocalFileStorage::IsStoragePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view step = path.substr(start, end - start);
-        if (step.empty() || step == "." || step == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 void LocalFileStorage::Download(std::string_view path, Progress progress, Done done) {
-    if (!IsStoragePath(path)) {
+    if (!engine::Assets::IsAssetPath(path)) {
         services::ServiceAnswers::Post(
             [done, cause = "not a storage path: " + std::string(path)] { done(TaskOutcome::Faulted, cause); }, life_);
         return;

@@ -20,9 +20,6 @@ public:
 
     void Download(std::string_view path, Progress progress, Done done) override;
 
-    // A relative path of plain steps: no step upwards, no root, no backslash.
-    static bool IsStoragePath(std::string_view path);
-
 private:
     std::string root_;
     std::shared_ptr<engine::Life> life_ = std::make_shared<engine::Life>();
