@@ -3,6 +3,8 @@
 #include "JsonRecords.h"
 #include "engine/core/Log.h"
 
+namespace data {
+
 namespace {
 
 // Runs one parsing step; what it throws is logged under the step's name and gives none.
@@ -31,6 +33,10 @@ void GeneralConfig::SetConfigValues(const std::string& configKey, const ConfigVa
     const std::string* experiments = text(kABTestKey);
     ABExperiments = experiments ? ConvertExperiments(*experiments) : std::nullopt;
     if (ABExperiments) ConvertExperimentsPayload(*ABExperiments);
+    const std::string* levelInfos = text(kLevelInfosKey);
+    LevelInfoListModifiers = levelInfos ? ConvertLevelInfoListModifiers(*levelInfos) : std::nullopt;
+    const std::string* mapEconomy = text(kMapEconomyKey);
+    MapEconomyModifiers = mapEconomy ? ConvertMapEconomyModifiers(*mapEconomy) : std::nullopt;
     DailyBonusPushEnabled = SwitchOf(text(kDailyBonusPushKey));
     MenuTutorialEnabled = SwitchOf(text(kMenuTutorialKey));
     FriendsInviteEnabled = SwitchOf(text(kFriendsInviteKey));
@@ -39,20 +45,33 @@ void GeneralConfig::SetConfigValues(const std::string& configKey, const ConfigVa
     EnergyReloadTime = minutes >= 1 ? minutes : kDefaultEnergyReloadTime;
 }
 
-std::optional<AdConfiguration> GeneralConfig::ConvertAdConfiguration(const std::string& adConfigData) {
-    return Guarded("ConvertAdConfiguration", [&] { return JsonRecords::Parse<AdConfiguration>(adConfigData); });
+std::optional<commerce::AdConfiguration> GeneralConfig::ConvertAdConfiguration(const std::string& adConfigData) {
+    return Guarded("ConvertAdConfiguration",
+                   [&] { return JsonRecords::Parse<commerce::AdConfiguration>(adConfigData); });
 }
 
-std::optional<std::vector<ABTestData>> GeneralConfig::ConvertExperiments(const std::string& experimentsData) {
-    return Guarded("ConvertExperiments", [&] { return JsonRecords::ParseList<ABTestData>(experimentsData); });
+std::optional<std::vector<commerce::ABTestData>> GeneralConfig::ConvertExperiments(const std::string& experimentsData) {
+    return Guarded("ConvertExperiments", [&] { return JsonRecords::ParseList<commerce::ABTestData>(experimentsData); });
 }
 
-void GeneralConfig::ConvertExperimentsPayload(std::vector<ABTestData>& experiments) {
-    for (ABTestData& experiment : experiments) {
-        std::optional<ABTestPayload> payload;
+std::optional<std::vector<LevelInfoListModifier>> GeneralConfig::ConvertLevelInfoListModifiers(
+    const std::string& levelInfoData) {
+    return Guarded("ConvertLevelInfoListModifiers",
+                   [&] { return JsonRecords::ParseList<LevelInfoListModifier>(levelInfoData); });
+}
+
+std::optional<std::vector<MapEconomyModifier>> GeneralConfig::ConvertMapEconomyModifiers(
+    const std::string& mapEconomyData) {
+    return Guarded("ConvertMapEconomyModifiers",
+                   [&] { return JsonRecords::ParseList<MapEconomyModifier>(mapEconomyData); });
+}
+
+void GeneralConfig::ConvertExperimentsPayload(std::vector<commerce::ABTestData>& experiments) {
+    for (commerce::ABTestData& experiment : experiments) {
+        std::optional<commerce::ABTestPayload> payload;
         try {
             // An empty payload says nothing, as a null one does.
-            if (!experiment.payload.empty()) payload = JsonRecords::Parse<ABTestPayload>(experiment.payload);
+            if (!experiment.payload.empty()) payload = JsonRecords::Parse<commerce::ABTestPayload>(experiment.payload);
         } catch (const std::exception& error) {
             engine::Log::Info("GeneralConfig: ConvertExperimentsPayload failed with reason: {}", error.what());
             return;
@@ -63,3 +82,5 @@ void GeneralConfig::ConvertExperimentsPayload(std::vector<ABTestData>& experimen
         experiment.index = payload->index;
     }
 }
+
+}  // namespace data

@@ -4,6 +4,8 @@
 
 #include "engine/core/Node.h"
 
+namespace data {
+
 using nlohmann::json;
 using JsonError = JsonRecords::JsonError;
 
@@ -131,3 +133,5 @@ bool JsonRecords::ReadList(const engine::ValueType& listType, void* list, std::s
     }
     return true;
 }
+
+}  // namespace data

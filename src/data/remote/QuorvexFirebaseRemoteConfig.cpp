@@ -5,6 +5,8 @@
 #include "online/backend/QuorvexFirebaseDependencyChecker.h"
 #include "services/RemoteConfigService.h"
 
+namespace data {
+
 ENGINE_TYPE(QuorvexFirebaseRemoteConfig);
 
 using services::FetchFailureReason;
@@ -36,7 +38,7 @@ void QuorvexFirebaseRemoteConfig::ResetDefaults() {
 }
 
 void QuorvexFirebaseRemoteConfig::Start() {
-    auto* checker = QuorvexFirebaseDependencyChecker::Instance();
+    auto* checker = online::QuorvexFirebaseDependencyChecker::Instance();
     if (!checker) return;
     checker->CheckAndFixDependenciesAsync([this](services::DependencyStatus status) { OnDependencies(status); }, false,
                                           LifeFlag());
@@ -94,3 +96,5 @@ void QuorvexFirebaseRemoteConfig::FetchComplete(TaskOutcome outcome) {
     }
     ResetDefaults();
 }
+
+}  // namespace data

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
+namespace data {
+
 ENGINE_TYPE(RemoteConfigContainer);
 
 std::map<std::string, std::shared_ptr<BaseConfig>, std::less<>>& RemoteConfigContainer::dictionary() {
@@ -26,3 +28,5 @@ std::shared_ptr<BaseConfig> RemoteConfigContainer::Find(std::string_view key) {
 void RemoteConfigContainer::WrongClass(std::string_view key) {
     engine::Log::Error("RemoteConfigContainer: the section \"{}\" is of another class", key);
 }
+
+}  // namespace data

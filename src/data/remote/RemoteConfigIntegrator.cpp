@@ -9,9 +9,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
-ENGINE_TYPE(RemoteConfigIntegrator);
+namespace data {
 
-using data::SaveManager;
+ENGINE_TYPE(RemoteConfigIntegrator);
 
 namespace {
 
@@ -113,3 +113,5 @@ void RemoteConfigIntegrator::RaiseConfigInit(const char* why) {
     OnConfigInit.Raise(configKey);
     engine::Log::Info(why);
 }
+
+}  // namespace data

@@ -3,6 +3,9 @@
 #include "data/remote/GeneralConfig.h"
 #include "engine/core/Log.h"
 
+using namespace data;
+using namespace commerce;
+
 namespace {
 
 TEST(BaseConfigTest, ConversionsTakeOnlyWhatTheySayAndGiveTheDefaultOtherwise) {
@@ -50,6 +53,31 @@ TEST(GeneralConfigTest, UnreadableJsonIsLoggedAndGivesNone) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[0].starts_with("GeneralConfig: ConvertAdConfiguration failed with reason: ")) << lines[0];
     EXPECT_TRUE(lines[1].starts_with("GeneralConfig: ConvertExperiments failed with reason: ")) << lines[1];
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GeneralConfigTest, ModifierListsReadEnumsByNumberOrNameAndAMistypeDropsTheList) {
+    const auto levels = GeneralConfig::ConvertLevelInfoListModifiers(R"([{"mapID": 2, "levelInfoModifiers": [
+        {"levelID": 3, "customerExtra": 2, "targetGroups": [{"target": "Customer", "targetValue": 12},
+                                                            {"target": 2, "additionalTargets": ["NoBurn", 2]}]}]}])");
+    ASSERT_TRUE(levels);
+    const auto& groups = (*levels)[0].levelInfoModifiers.at(0).targetGroups;
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].target, level::MainTarget::Customer);
+    EXPECT_EQ(groups[1].target, level::MainTarget::Order);
+    EXPECT_EQ(groups[1].additionalTargets, (std::vector<level::SecondaryTarget>{level::SecondaryTarget::NoBurn,
+                                                                                level::SecondaryTarget::NoDisposal}));
+
+    const auto economy = GeneralConfig::ConvertMapEconomyModifiers(
+        R"([{"mapID": 3, "upgradePriceModifier": {"itemPriceMultiplier": 1.5}}])");
+    ASSERT_TRUE(economy);
+    EXPECT_FLOAT_EQ((*economy)[0].upgradePriceModifier.itemPriceMultiplier, 1.5f);
+    EXPECT_FLOAT_EQ((*economy)[0].upgradePriceModifier.slotPriceMultiplier, 1.0f);
+    EXPECT_EQ(GeneralConfig::ConvertMapEconomyModifiers(R"([{"mapID": "three"}])"), std::nullopt);
+    EXPECT_EQ(GeneralConfig::ConvertLevelInfoListModifiers(R"([{"mapID": 1, "levelInfoModifiers": 5}])"), std::nullopt);
 }
 
 }  // namespace

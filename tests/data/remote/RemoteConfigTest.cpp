@@ -20,7 +20,8 @@
 #include "online/backend/QuorvexFirebaseDependencyChecker.h"
 #include "services/ServiceAnswers.h"
 
-using data::SaveManager;
+using namespace data;
+using online::QuorvexFirebaseDependencyChecker;
 
 namespace {
 
