@@ -8,6 +8,7 @@
 #include "data/maps/DataManager.h"
 #include "data/records/ProfileInfo.h"
 #include "data/records/ProgressInfo.h"
+#include "data/save/MapId.h"
 #include "data/tables/ExperienceInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -22,7 +23,7 @@ namespace data {
 // The first live manager serves everyone; it loads everything when it wakes.
 class CommonDataManager : public engine::Component {
 public:
-    static constexpr int TOTAL_MAP_COUNT = 5;
+    static constexpr int TOTAL_MAP_COUNT = MapId::kTotalMapCount;
     static constexpr int kHighestExperienceLevelLookedUp = 30;
     static inline engine::Ref<CommonDataManager> Instance;
 

@@ -7,6 +7,7 @@
 
 namespace data {
 
+// Granted through the reward popup; the give-away mark is carried along, never read.
 struct CurrencyReward {
     MoneyType type = MoneyType::Coin;
     bool isUnlimited = false;

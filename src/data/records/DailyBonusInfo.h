@@ -9,6 +9,7 @@
 
 namespace data {
 
+// Built from the saved claim date and day index when the save goes to the cloud.
 struct DailyBonusInfo {
     int64_t bonusEpochTime = 0;
     int bonusIndex = 1;

@@ -7,6 +7,7 @@
 
 namespace data {
 
+// One entry per level; a level is open once the one before it has a star.
 struct LevelUnlockInfo {
     static constexpr int kDefaultLevelCount = 40;
 

@@ -7,6 +7,7 @@
 
 namespace data {
 
+// Saved per map under its id and the record version.
 struct MapInfo {
     static constexpr int kDefaultLevelCount = 40;
 

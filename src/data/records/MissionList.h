@@ -48,6 +48,7 @@ struct Achievement {
     }
 };
 
+// The player's saved missions, and the shape of the design's mission pools.
 struct MissionList {
     int totalDiamonds = 0;
     int totalCoins = 0;

@@ -6,6 +6,7 @@
 
 namespace data {
 
+// Saved whole; a new one opens a window of eight hours at the first tier.
 struct PiggyBankData {
     static constexpr int kDefaultHours = 8;
 

@@ -5,6 +5,7 @@
 
 namespace data {
 
+// Totals that only ever grow: coins earned, items served, stars and happy customers.
 struct ProfileInfo {
     int TotalEarnedCoins = 0;
     int TotalOrderedItems = 0;

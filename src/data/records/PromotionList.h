@@ -26,6 +26,7 @@ struct PromotedGame {
     }
 };
 
+// A list of promoted games, as downloaded or as rewarded.
 struct PromotionList {
     std::vector<PromotedGame> games;
 

@@ -21,8 +21,12 @@ std::string Capitalised(std::string name) {
 Node WriteRecordElement(const engine::TypeInfo& record, const void* value, std::string_view tag) {
     Node node;
     node.tag = tag;
-    for (const FieldInfo& field : record.fields)
-        node.children.push_back(Write(*field.type, field.Access(value), field.name));
+    for (const FieldInfo& field : record.fields) {
+        const void* member = field.Access(value);
+        // A member that holds nothing is left out, so that it reads back as nothing.
+        if (field.type->shape == ValueType::Shape::Optional && !field.type->has(member)) continue;
+        node.children.push_back(Write(*field.type, member, field.name));
+    }
     return node;
 }
 
@@ -69,6 +73,7 @@ std::string ElementName(const ValueType& type) {
     switch (type.shape) {
         case ValueType::Shape::Record: return type.record()->name;
         case ValueType::Shape::List: return "ArrayOf" + Capitalised(ElementName(*type.element()));
+        case ValueType::Shape::Optional: return ElementName(*type.element());
         case ValueType::Shape::Custom:
         case ValueType::Shape::Scalar: return type.elementName;
     }
@@ -79,6 +84,9 @@ Node Write(const ValueType& type, const void* value, std::string_view tag) {
     switch (type.shape) {
         case ValueType::Shape::Record: return WriteRecordElement(*type.record(), value, tag);
         case ValueType::Shape::List: return WriteListElement(type, value, tag);
+        case ValueType::Shape::Optional:
+            if (!type.has(value)) throw LoadError(fmt::format("{} holds nothing to write", tag));
+            return Write(*type.element(), type.get(value), tag);
         case ValueType::Shape::Custom: {
             Node holder;
             type.writeElements(value, tag, holder);
@@ -97,6 +105,7 @@ void Read(const ValueType& type, void* value, const Node& element) {
     switch (type.shape) {
         case ValueType::Shape::Record: ReadRecordElement(*type.record(), value, element); return;
         case ValueType::Shape::List: ReadListElement(type, value, element); return;
+        case ValueType::Shape::Optional: Read(*type.element(), type.emplace(value), element); return;
         case ValueType::Shape::Custom: {
             engine::ReadContext context;
             context.node = &element;

@@ -71,32 +71,42 @@ public:
         return a.entries_ == b.entries_;
     }
 
-    // The XML form, for records and saved values.
-    static void WriteElements(const SerializableDictionary& dictionary, std::string_view tag, engine::Node& parent) {
-        engine::Node node;
-        node.tag = tag;
+    // Writes the entries as <item> elements into the dictionary's own element.
+    void WriteXml(engine::Node& writer) const {
         const std::string keyTag = xml::ElementNameOf<TKey>();
         const std::string valueTag = xml::ElementNameOf<TValue>();
-        for (const auto& [key, value] : dictionary.entries_) {
+        for (const auto& [key, value] : entries_) {
             engine::Node item;
             item.tag = "item";
             item.children.push_back(Wrap("key", xml::WriteValue(key, keyTag)));
             item.children.push_back(Wrap("value", xml::WriteValue(value, valueTag)));
-            node.children.push_back(std::move(item));
+            writer.children.push_back(std::move(item));
         }
-        parent.children.push_back(std::move(node));
     }
-    // Adds the entries of the element; an entry out of form or a repeated key throws.
-    static void ReadElement(SerializableDictionary& dictionary, const engine::Node& element,
-                            const engine::ReadContext& context) {
-        for (const engine::Node& item : element.children) {
+    // Adds the entries of the dictionary's element; an entry out of form or a repeated key throws.
+    void ReadXml(const engine::Node& reader) {
+        engine::ReadContext context;
+        context.node = &reader;
+        for (const engine::Node& item : reader.children) {
             if (item.tag != "item") context.Fail(fmt::format("unexpected <{}> in a dictionary", item.tag));
             TKey key{};
             TValue value{};
             xml::ReadValue(key, Unwrap(item, 0, "key", xml::ElementNameOf<TKey>(), context));
             xml::ReadValue(value, Unwrap(item, 1, "value", xml::ElementNameOf<TValue>(), context));
-            if (!dictionary.Add(key, std::move(value))) context.Fail("a key is repeated in a dictionary");
+            if (!Add(key, std::move(value))) context.Fail("a key is repeated in a dictionary");
         }
+    }
+
+    // The engine's custom form, for records, tables and saved values.
+    static void WriteElements(const SerializableDictionary& dictionary, std::string_view tag, engine::Node& parent) {
+        engine::Node node;
+        node.tag = tag;
+        dictionary.WriteXml(node);
+        parent.children.push_back(std::move(node));
+    }
+    static void ReadElement(SerializableDictionary& dictionary, const engine::Node& element,
+                            const engine::ReadContext&) {
+        dictionary.ReadXml(element);
     }
 
 private:

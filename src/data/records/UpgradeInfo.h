@@ -7,6 +7,7 @@
 
 namespace data {
 
+// Upgrade key to level, saved per map.
 struct UpgradeInfo {
     SerializableDictionary<std::string, int> UpgradeValues;
 

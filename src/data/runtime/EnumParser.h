@@ -9,6 +9,7 @@
 
 namespace data {
 
+// Reads enumeration values from saved or designed text.
 class EnumParser {
 public:
     // The value whose name matches the text, letter case ignored, or whose number the text holds;

@@ -6,6 +6,7 @@
 
 namespace data {
 
+// Placed in the start-up scene; it does nothing.
 class GameInitializer : public engine::Component {
 public:
     static void Describe(engine::Fields<GameInitializer>&) {}

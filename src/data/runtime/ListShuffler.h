@@ -9,6 +9,7 @@
 
 namespace data {
 
+// Puts a list in a random order, such as the customers of a level.
 class ListShuffler {
 public:
     // Every order equally likely, drawn from the game's shared random stream.

@@ -5,6 +5,7 @@
 
 namespace data {
 
+// Saved under "RushState" by the value's name.
 enum class LevelRushState { NotInitialized, ReadyToStart, InProgress, CompletedSuccessfully, Failed, NoRushForToday };
 
 }  // namespace data

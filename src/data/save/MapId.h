@@ -7,8 +7,12 @@
 
 namespace data {
 
+// The map number and its text "Map01" to "Map05".
 class MapId {
 public:
+    // Maps are numbered 1 to this.
+    static constexpr int kTotalMapCount = 5;
+
     // "Map01" for map 1.
     static std::string Text(int mapID) { return fmt::format("Map{:02}", mapID); }
 };

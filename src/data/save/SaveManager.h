@@ -40,6 +40,23 @@ public:
     static constexpr std::string_view kMapInfoVersion = "main";
     static constexpr std::string_view kGuestLogin = "Guest";
 
+    // Keys of the records and dates that features keep through SaveTheObject and SetDateTime.
+    static constexpr std::string_view kDailyMissionList = "DailyMissionList";
+    static constexpr std::string_view kDailyMissionListDate = "DailyMissionListDate";
+    static constexpr std::string_view kMysteryBox = "MysteryBox";
+    static constexpr std::string_view kPiggyBankData = "PiggyBankData";
+    static constexpr std::string_view kBadgeDataList = "BadgeDataList";
+    static constexpr std::string_view kInteriorUpgradeActiveObjects = "InteriorUpgradeActiveObjects";
+    static constexpr std::string_view kRewardsData = "rewardsData";
+    static constexpr std::string_view kActiveABTests = "ActiveABTests";
+    static constexpr std::string_view kActiveLevelInfoListModifiers = "ActiveLevelInfoListModifiers";
+    static constexpr std::string_view kActiveMapEconomyModifiers = "ActiveMapEconomyModifiers";
+    // The one-off bonus of rating the game, for GetBonusCollected.
+    static constexpr std::string_view kRateUsBonus = "RateUs";
+    // A remote-configuration section's saved values: the section key joined to kConfigValues.
+    static constexpr std::string_view kRemoteConfigValuesKey = "{}_{}";
+    static constexpr std::string_view kConfigValues = "values";
+
     // Records: the XML text of the value, or the empty text for none; then a flush.
     template <class T>
     static void SaveTheObject(std::string_view key, const T& serializedObject) {

@@ -5,6 +5,7 @@
 #include "data/records/BadgeDataList.h"
 #include "data/records/EpochTimeConverter.h"
 #include "data/records/MissionList.h"
+#include "data/records/ProfileInfo.h"
 #include "data/records/ProgressInfo.h"
 #include "data/records/SavedUpgradeObject.h"
 #include "data/records/SerializableDictionary.h"
@@ -75,7 +76,7 @@ TEST_F(StringSerializerTest, AbsentMembersKeepTheirDefaultsAndUnknownOnesAreSkip
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->PlayCountForExp, 4);
     EXPECT_EQ(progress->ReferrerID, "");
-    EXPECT_EQ(progress->CompletedLevelCounts, std::vector<int>(ProgressInfo::kTotalMapCount, 0));
+    EXPECT_EQ(progress->CompletedLevelCounts, std::vector<int>(MapId::kTotalMapCount, 0));
 }
 
 TEST_F(StringSerializerTest, NoneAndEmptyListsAreDifferentStates) {
@@ -93,6 +94,34 @@ TEST_F(StringSerializerTest, NoneAndEmptyListsAreDifferentStates) {
         StringSerializer::DeserializeObject<Logins>(StringSerializer::SerializeObject(Logins{"Guest", " x "}));
     ASSERT_TRUE(two);
     EXPECT_EQ(*two, (Logins{"Guest", " x "}));
+}
+
+struct Roster {
+    std::optional<std::vector<int>> seats;
+    std::optional<ProfileInfo> profile;
+    static void Describe(engine::Fields<Roster>& fields) {
+        fields("seats", &Roster::seats)("profile", &Roster::profile);
+    }
+};
+
+TEST_F(StringSerializerTest, MembersThatHoldNothingAreLeftOutAndReadBackAsNothing) {
+    const std::string none = StringSerializer::SerializeObject(Roster());
+    EXPECT_EQ(Compact(none), "<?xml version=\"1.0\" encoding=\"utf-16\"?><Roster />");
+    const auto noneBack = StringSerializer::DeserializeObject<Roster>(none);
+    ASSERT_TRUE(noneBack);
+    EXPECT_FALSE(noneBack->seats);
+    EXPECT_FALSE(noneBack->profile);
+
+    Roster some;
+    some.seats.emplace();
+    some.profile = ProfileInfo{1, 2, 3, 4};
+    const std::string text = StringSerializer::SerializeObject(some);
+    EXPECT_NE(Compact(text).find("<seats /><profile><TotalEarnedCoins>1</TotalEarnedCoins>"), std::string::npos)
+        << text;
+    const auto back = StringSerializer::DeserializeObject<Roster>(text);
+    ASSERT_TRUE(back && back->seats && back->profile);
+    EXPECT_TRUE(back->seats->empty());
+    EXPECT_EQ(back->profile->TotalHappyCustomers, 4);
 }
 
 TEST_F(StringSerializerTest, TheUtf16DeclarationIsIgnoredOverUtf8Text) {
@@ -226,6 +255,20 @@ TEST(EpochTimeConverterTest, UnixSecondsRoundHalvesToEvenAndTreatUnstatedAsLocal
     EXPECT_EQ(EpochTimeConverter::ToUnixTime(epoch.AddSeconds(2.5)), 2);
     EXPECT_EQ(EpochTimeConverter::ToUnixTime(Date(1970, 1, 1, 2, 0, 0)), 0);
     engine::TimeZone::UseSystem();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StringSerializerHostileTest, DeeplyNestedTextReadsAsNone) {
+    constexpr int kDepth = 200000;
+    std::string text = "<ProgressInfo>";
+    for (int i = 0; i < kDepth; ++i) text += "<ReferrerID>";
+    EXPECT_FALSE(data::StringSerializer::DeserializeObject<data::ProgressInfo>(text));
+    for (int i = 0; i < kDepth; ++i) text += "</ReferrerID>";
+    text += "</ProgressInfo>";
+    EXPECT_FALSE(data::StringSerializer::DeserializeObject<data::ProgressInfo>(text));
 }
 
 }  // namespace

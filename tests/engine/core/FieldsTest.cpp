@@ -28,6 +28,37 @@ TEST(FieldsTest, DatesReadAndWriteAsTheirIsoText) {
     TimeZone::UseSystem();
 }
 
+struct Maybe {
+    std::optional<int> count;
+    std::optional<Stamp> stamp;
+    static void Describe(Fields<Maybe>& fields) { fields("count", &Maybe::count)("stamp", &Maybe::stamp); }
+};
+
+TEST(FieldsTest, OptionalFieldsAreLeftOutWhenEmpty) {
+    Node node;
+    node.tag = "Maybe";
+    Maybe maybe;
+    ReadRecord(maybe, node);
+    EXPECT_FALSE(maybe.count);
+    EXPECT_FALSE(maybe.stamp);
+    EXPECT_TRUE(WriteRecord(maybe, "Maybe").attributes.empty());
+    EXPECT_TRUE(WriteRecord(maybe, "Maybe").children.empty());
+
+    node.SetAttribute("count", "0");
+    Node stamp;
+    stamp.tag = "stamp";
+    stamp.SetAttribute("at", "2026-01-02T00:00:00Z");
+    node.children.push_back(stamp);
+    ReadRecord(maybe, node);
+    EXPECT_EQ(maybe.count, 0);
+    ASSERT_TRUE(maybe.stamp);
+    EXPECT_EQ(maybe.stamp->at, Date(2026, 1, 2, 0, 0, 0, 0, DateKind::Utc));
+    const Node written = WriteRecord(maybe, "Maybe");
+    EXPECT_EQ(*written.Attribute("count"), "0");
+    ASSERT_EQ(written.children.size(), 1u);
+    EXPECT_EQ(*written.children[0].Attribute("at"), "2026-01-02T00:00:00Z");
+}
+
 TEST(FieldsTest, ValuesNameTheirSavedElements) {
     EXPECT_EQ(ValueTypeOf<bool>()->elementName, "boolean");
     EXPECT_EQ(ValueTypeOf<int>()->elementName, "int");

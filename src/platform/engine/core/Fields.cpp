@@ -96,6 +96,12 @@ void ReadElementValue(const FieldInfo& field, void* value, const Node& element, 
     ReadContext context = parent;
     context.node = &element;
     switch (field.type->shape) {
+        case ValueType::Shape::Optional: {
+            FieldInfo held = field;
+            held.type = field.type->element();
+            ReadElementValue(held, field.type->emplace(value), element, parent);
+            break;
+        }
         case ValueType::Shape::Record: ReadFields(*field.type->record(), value, element, context); break;
         case ValueType::Shape::Custom: field.type->readElement(value, element, context); break;
         case ValueType::Shape::List: ReadList(*field.type, value, element, context); break;
@@ -160,6 +166,13 @@ void WriteListEntries(const FieldInfo& field, const void* list, Node& node) {
 
 void WriteValue(const FieldInfo& field, const void* value, Node& node) {
     switch (field.type->shape) {
+        case ValueType::Shape::Optional: {
+            if (!field.type->has(value)) break;
+            FieldInfo held = field;
+            held.type = field.type->element();
+            WriteValue(held, field.type->get(value), node);
+            break;
+        }
         case ValueType::Shape::Scalar: node.SetAttribute(field.name, field.type->format(value)); break;
         case ValueType::Shape::Record:
             node.children.push_back(WriteFields(*field.type->record(), value, field.name));
@@ -483,10 +496,15 @@ void ReadFields(const TypeInfo& type, void* instance, const Node& node, const Re
             continue;
         }
         void* target = field->access(instance);
-        if (field->type->shape == ValueType::Shape::Scalar) {
-            field->type->parse(target, value, context);
-        } else if (field->type->shape == ValueType::Shape::List) {
-            ReadAttributeList(*field->type, target, value, context);
+        const ValueType* valueType = field->type;
+        if (valueType->shape == ValueType::Shape::Optional) {
+            target = valueType->emplace(target);
+            valueType = valueType->element();
+        }
+        if (valueType->shape == ValueType::Shape::Scalar) {
+            valueType->parse(target, value, context);
+        } else if (valueType->shape == ValueType::Shape::List) {
+            ReadAttributeList(*valueType, target, value, context);
         } else {
             context.Fail(fmt::format("field \"{}\" of {} needs an element, not an attribute", key, type.name));
         }

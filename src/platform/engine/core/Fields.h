@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ public:
 // How one kind of value is read, written and shown. Scalars go through text; records and lists
 // through their parts.
 struct ValueType {
-    enum class Shape { Scalar, Record, List, Custom };
+    enum class Shape { Scalar, Record, List, Custom, Optional };
     Shape shape = Shape::Scalar;
     std::string name;
     // The element that holds one such value on its own in saved records ("int", "boolean",
@@ -60,6 +61,10 @@ struct ValueType {
     std::function<size_t(const void* list)> size;
     std::function<void*(void* list, size_t index)> at;
     std::function<void(void* list, size_t count)> resize;
+    // Optional (std::optional of the element type): absent values are left out of files
+    std::function<bool(const void* optional)> has;
+    std::function<const void*(const void* optional)> get;
+    std::function<void*(void* optional)> emplace;  // a fresh default value, replacing any held
     // Custom: a value read from each element named by its field, such as scene-wired calls
     std::function<void(void* value, const Node& element, const ReadContext&)> readElement;
     std::function<void(const void* value, std::string_view tag, Node& parent)> writeElements;
@@ -194,6 +199,13 @@ struct IsVector<std::vector<V>> : std::true_type {
 };
 
 template <class V>
+struct IsOptional : std::false_type {};
+template <class V>
+struct IsOptional<std::optional<V>> : std::true_type {
+    using Element = V;
+};
+
+template <class V>
 struct IsRef : std::false_type {};
 template <class V>
 struct IsRef<Ref<V>> : std::true_type {
@@ -274,6 +286,14 @@ ValueType MakeValueType() {
         type.writeElements = [](const void* value, std::string_view tag, Node& parent) {
             V::WriteElements(*static_cast<const V*>(value), tag, parent);
         };
+    } else if constexpr (IsOptional<V>::value) {
+        using E = typename IsOptional<V>::Element;
+        type.shape = ValueType::Shape::Optional;
+        type.name = "optional";
+        type.element = &ValueTypeOf<E>;
+        type.has = [](const void* optional) { return static_cast<const V*>(optional)->has_value(); };
+        type.get = [](const void* optional) -> const void* { return &**static_cast<const V*>(optional); };
+        type.emplace = [](void* optional) -> void* { return &static_cast<V*>(optional)->emplace(); };
     } else if constexpr (IsVector<V>::value) {
         using E = typename IsVector<V>::Element;
         type.shape = ValueType::Shape::List;
