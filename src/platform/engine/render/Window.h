@@ -8,7 +8,6 @@
 
 #include <vector>
 
-
 namespace engine {
 
 // Opens the drawing surface. A window is resizable and may be fullscreen; a headless one draws
@@ -36,6 +35,7 @@ public:
     // Reads the current size and passes it on to Screen when it changed; called every frame.
     void SyncSize();
     void Present();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
