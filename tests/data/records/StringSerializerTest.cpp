@@ -124,6 +124,18 @@ TEST_F(StringSerializerTest, MembersThatHoldNothingAreLeftOutAndReadBackAsNothin
     EXPECT_EQ(back->profile->TotalHappyCustomers, 4);
 }
 
+// Line ends are the one exception: as in any XML, a carriage return reads back as a line feed.
+TEST_F(StringSerializerTest, AnyTextComesBackAsItWas) {
+    const std::vector<std::string> texts = {"", " ", "  two  ", "a\nb\n", "\t", std::string("\x01\x1f", 2), "]]>", "&amp;"};
+    for (const auto& text : texts) {
+        ProgressInfo progress;
+        progress.ReferrerID = text;
+        const auto back = StringSerializer::DeserializeObject<ProgressInfo>(StringSerializer::SerializeObject(progress));
+        ASSERT_TRUE(back) << text;
+        EXPECT_EQ(back->ReferrerID, text);
+    }
+}
+
 TEST_F(StringSerializerTest, TheUtf16DeclarationIsIgnoredOverUtf8Text) {
     const auto logins = StringSerializer::DeserializeObject<std::vector<std::string>>(
         "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfString><string>Gökhan 日本</string></ArrayOfString>");
