@@ -1,6 +1,7 @@
 #include "GeneralConfig.h"
 
 #include "JsonRecords.h"
+#include "data/maps/MapRequirementsInfo.h"
 #include "engine/core/Log.h"
 
 namespace data {
@@ -18,6 +19,68 @@ auto Guarded(const char* step, Parse parse) -> decltype(parse()) {
     }
 }
 
+using commerce::CampaignData;
+using commerce::CampaignUIMenu;
+using commerce::ProductCampaignData;
+
+// What a product campaign's payload carries.
+struct MoneyValueRecord {
+    std::vector<CurrencyReward> rewards;
+
+    static void Describe(engine::Fields<MoneyValueRecord>& fields) { fields("rewards", &MoneyValueRecord::rewards); }
+};
+
+struct ProductPayload {
+    std::string productID;
+    std::string headerKey;
+    std::string messageKey;
+    float discountRatio = 0;
+    float amountIncreaseRatio = 0;
+    float validForHours = 0;
+    MoneyValueRecord moneyValue;
+
+    static void Describe(engine::Fields<ProductPayload>& fields) {
+        fields("productID", &ProductPayload::productID)("headerKey", &ProductPayload::headerKey)(
+            "messageKey", &ProductPayload::messageKey)("discountRatio", &ProductPayload::discountRatio)(
+            "amountIncreaseRatio", &ProductPayload::amountIncreaseRatio)(
+            "validForHours", &ProductPayload::validForHours)("moneyValue", &ProductPayload::moneyValue);
+    }
+};
+
+// A product campaign made from a campaign and its payload.
+std::shared_ptr<ProductCampaignData> ProductCampaign(const CampaignData& campaign, CampaignUIMenu layout) {
+    auto product = std::make_shared<ProductCampaignData>(campaign);
+    const auto payload = JsonRecords::Parse<ProductPayload>(campaign.payload);
+    if (!payload) throw JsonRecords::JsonError(fmt::format("the campaign {} has no payload", campaign.id));
+    product->productID = payload->productID;
+    product->headerKey = payload->headerKey;
+    product->messageKey = payload->messageKey;
+    product->discountRatio = payload->discountRatio;
+    product->amountIncreaseRatio = payload->amountIncreaseRatio;
+    product->validForHours = payload->validForHours;
+    product->moneyValue = MoneyValue(payload->moneyValue.rewards);
+    product->CampaignUIMenuType = layout;
+    return product;
+}
+
+// A map sold in the game costs what the map's requirements say.
+MoneyValue MapPrice(const std::string& productID) {
+    const MapRequirementsInfo* requirements = MapRequirementsInfo::Instance();
+    if (!requirements) throw std::runtime_error("there are no map requirements to price " + productID);
+    return MoneyValue({CurrencyReward(MoneyType::Coin, requirements->GetCoinByMapID(productID), false, false),
+                       CurrencyReward(MoneyType::Diamond, requirements->GetDiamondByMapID(productID), false, false)});
+}
+
+std::shared_ptr<CampaignData> ConvertCampaign(const CampaignData& campaign) {
+    if (campaign.type == "inAppCampaign") return ProductCampaign(campaign, CampaignUIMenu::Campaign);
+    if (campaign.type == "inGameCampaign") {
+        auto product = ProductCampaign(campaign, CampaignUIMenu::InGameProduct);
+        if (product->productID.find("Map") != std::string::npos) product->moneyValue = MapPrice(product->productID);
+        return product;
+    }
+    return std::make_shared<CampaignData>(campaign);
+}
+
 bool SwitchOf(const std::string* text) {
     return text ? BaseConfig::ConvertBool(*text) : true;
 }
@@ -33,6 +96,8 @@ void GeneralConfig::SetConfigValues(const std::string& configKey, const ConfigVa
     const std::string* experiments = text(kABTestKey);
     ABExperiments = experiments ? ConvertExperiments(*experiments) : std::nullopt;
     if (ABExperiments) ConvertExperimentsPayload(*ABExperiments);
+    const std::string* campaigns = text(kCampaignKey);
+    Campaigns = campaigns ? ConvertCampaigns(*campaigns) : std::nullopt;
     const std::string* levelInfos = text(kLevelInfosKey);
     LevelInfoListModifiers = levelInfos ? ConvertLevelInfoListModifiers(*levelInfos) : std::nullopt;
     const std::string* mapEconomy = text(kMapEconomyKey);
@@ -52,6 +117,17 @@ std::optional<commerce::AdConfiguration> GeneralConfig::ConvertAdConfiguration(c
 
 std::optional<std::vector<commerce::ABTestData>> GeneralConfig::ConvertExperiments(const std::string& experimentsData) {
     return Guarded("ConvertExperiments", [&] { return JsonRecords::ParseList<commerce::ABTestData>(experimentsData); });
+}
+
+std::optional<std::vector<std::shared_ptr<CampaignData>>> GeneralConfig::ConvertCampaigns(
+    const std::string& campaignsData) {
+    return Guarded("ConvertCampaigns", [&]() -> std::optional<std::vector<std::shared_ptr<CampaignData>>> {
+        auto list = JsonRecords::ParseList<CampaignData>(campaignsData);
+        if (!list) return std::nullopt;
+        std::vector<std::shared_ptr<CampaignData>> campaigns;
+        for (const CampaignData& campaign : *list) campaigns.push_back(ConvertCampaign(campaign));
+        return campaigns;
+    });
 }
 
 std::optional<std::vector<LevelInfoListModifier>> GeneralConfig::ConvertLevelInfoListModifiers(
