@@ -45,6 +45,16 @@ struct ProductCampaignData : CampaignData {
 
     ProductCampaignData() = default;
     explicit ProductCampaignData(const CampaignData& campaign) : CampaignData(campaign) {}
+
+    // The bundle is described apart: its list may be absent.
+    static void Describe(engine::Fields<ProductCampaignData>& fields) {
+        fields.Inherit<CampaignData>();
+        fields("CampaignUIMenuType", &ProductCampaignData::CampaignUIMenuType)(
+            "productID", &ProductCampaignData::productID)("headerKey", &ProductCampaignData::headerKey)(
+            "messageKey", &ProductCampaignData::messageKey)("discountRatio", &ProductCampaignData::discountRatio)(
+            "amountIncreaseRatio", &ProductCampaignData::amountIncreaseRatio)("validForHours",
+                                                                              &ProductCampaignData::validForHours);
+    }
 };
 
 }  // namespace commerce

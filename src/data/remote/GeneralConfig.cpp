@@ -23,42 +23,32 @@ using commerce::CampaignData;
 using commerce::CampaignUIMenu;
 using commerce::ProductCampaignData;
 
-// What a product campaign's payload carries.
+// The reward bundle of a product campaign's payload.
 struct MoneyValueRecord {
     std::vector<CurrencyReward> rewards;
 
     static void Describe(engine::Fields<MoneyValueRecord>& fields) { fields("rewards", &MoneyValueRecord::rewards); }
 };
 
-struct ProductPayload {
-    std::string productID;
-    std::string headerKey;
-    std::string messageKey;
-    float discountRatio = 0;
-    float amountIncreaseRatio = 0;
-    float validForHours = 0;
+struct PayloadRewards {
     MoneyValueRecord moneyValue;
 
-    static void Describe(engine::Fields<ProductPayload>& fields) {
-        fields("productID", &ProductPayload::productID)("headerKey", &ProductPayload::headerKey)(
-            "messageKey", &ProductPayload::messageKey)("discountRatio", &ProductPayload::discountRatio)(
-            "amountIncreaseRatio", &ProductPayload::amountIncreaseRatio)(
-            "validForHours", &ProductPayload::validForHours)("moneyValue", &ProductPayload::moneyValue);
-    }
+    static void Describe(engine::Fields<PayloadRewards>& fields) { fields("moneyValue", &PayloadRewards::moneyValue); }
 };
 
 // A product campaign made from a campaign and its payload.
 std::shared_ptr<ProductCampaignData> ProductCampaign(const CampaignData& campaign, CampaignUIMenu layout) {
     auto product = std::make_shared<ProductCampaignData>(campaign);
-    const auto payload = JsonRecords::Parse<ProductPayload>(campaign.payload);
-    if (!payload) throw JsonRecords::JsonError(fmt::format("the campaign {} has no payload", campaign.id));
+    const auto payload = JsonRecords::Parse<ProductCampaignData>(campaign.payload);
+    const auto rewards = JsonRecords::Parse<PayloadRewards>(campaign.payload);
+    if (!payload || !rewards) throw JsonRecords::JsonError(fmt::format("the campaign {} has no payload", campaign.id));
     product->productID = payload->productID;
     product->headerKey = payload->headerKey;
     product->messageKey = payload->messageKey;
     product->discountRatio = payload->discountRatio;
     product->amountIncreaseRatio = payload->amountIncreaseRatio;
     product->validForHours = payload->validForHours;
-    product->moneyValue = MoneyValue(payload->moneyValue.rewards);
+    product->moneyValue = MoneyValue(rewards->moneyValue.rewards);
     product->CampaignUIMenuType = layout;
     return product;
 }
