@@ -8,13 +8,13 @@ namespace data {
 
 namespace {
 
-// Runs one parsing step; what it throws is logged under the step's name and gives none.
+// Runs one parsing step; what it throws is logged after the step's own words and gives none.
 template <class Parse>
-auto Guarded(const char* step, Parse parse) -> decltype(parse()) {
+auto Guarded(std::string_view failure, Parse parse) -> decltype(parse()) {
     try {
         return parse();
     } catch (const std::exception& error) {
-        engine::Log::Info("GeneralConfig: {} failed with reason: {}", step, error.what());
+        engine::Log::Info("{}{}", failure, error.what());
         return std::nullopt;
     }
 }
@@ -101,34 +101,36 @@ void GeneralConfig::SetConfigValues(const std::string& configKey, const ConfigVa
 }
 
 std::optional<commerce::AdConfiguration> GeneralConfig::ConvertAdConfiguration(const std::string& adConfigData) {
-    return Guarded("ConvertAdConfiguration",
+    return Guarded("GeneralConfig: ConvertAdConfiguration failed with reason: ",
                    [&] { return JsonRecords::Parse<commerce::AdConfiguration>(adConfigData); });
 }
 
 std::optional<std::vector<commerce::ABTestData>> GeneralConfig::ConvertExperiments(const std::string& experimentsData) {
-    return Guarded("ConvertExperiments", [&] { return JsonRecords::ParseList<commerce::ABTestData>(experimentsData); });
+    return Guarded("GeneralConfig: ConvertExperiments failed with reason: ",
+                   [&] { return JsonRecords::ParseList<commerce::ABTestData>(experimentsData); });
 }
 
 std::optional<std::vector<std::shared_ptr<CampaignData>>> GeneralConfig::ConvertCampaigns(
     const std::string& campaignsData) {
-    return Guarded("ConvertCampaigns", [&]() -> std::optional<std::vector<std::shared_ptr<CampaignData>>> {
-        auto list = JsonRecords::ParseList<CampaignData>(campaignsData);
-        if (!list) return std::nullopt;
-        std::vector<std::shared_ptr<CampaignData>> campaigns;
-        for (const CampaignData& campaign : *list) campaigns.push_back(ConvertCampaign(campaign));
-        return campaigns;
-    });
+    return Guarded("GeneralConfig: ConvertCampaigns failed with reason: ",
+                   [&]() -> std::optional<std::vector<std::shared_ptr<CampaignData>>> {
+                       auto list = JsonRecords::ParseList<CampaignData>(campaignsData);
+                       if (!list) return std::nullopt;
+                       std::vector<std::shared_ptr<CampaignData>> campaigns;
+                       for (const CampaignData& campaign : *list) campaigns.push_back(ConvertCampaign(campaign));
+                       return campaigns;
+                   });
 }
 
 std::optional<std::vector<LevelInfoListModifier>> GeneralConfig::ConvertLevelInfoListModifiers(
     const std::string& levelInfoData) {
-    return Guarded("ConvertLevelInfoListModifiers",
+    return Guarded("GeneralConfig: ConvertLevelInfoListModifiers failed with reason: ",
                    [&] { return JsonRecords::ParseList<LevelInfoListModifier>(levelInfoData); });
 }
 
 std::optional<std::vector<MapEconomyModifier>> GeneralConfig::ConvertMapEconomyModifiers(
     const std::string& mapEconomyData) {
-    return Guarded("ConvertMapEconomyModifiers",
+    return Guarded("GeneralConfig: ConvertMapEconomyModifiers failed with reason: ",
                    [&] { return JsonRecords::ParseList<MapEconomyModifier>(mapEconomyData); });
 }
 
