@@ -3,6 +3,7 @@
 // features, three feature switches, the energy reload time, the advertising settings, the A/B
 // experiments and the level and map-economy modifiers.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "BaseConfig.h"
 #include "commerce/abtests/ABTestData.h"
 #include "commerce/ads/AdConfiguration.h"
+#include "commerce/campaigns/CampaignData.h"
 #include "data/levels/LevelInfoModifier.h"
 #include "data/maps/MapEconomyModifier.h"
 
@@ -24,6 +26,7 @@ public:
 
     static constexpr std::string_view kAdConfigKey = "{0}_adconfig_data";
     static constexpr std::string_view kABTestKey = "{0}_abtest_data";
+    static constexpr std::string_view kCampaignKey = "{0}_campaign_data";
     static constexpr std::string_view kLevelInfosKey = "{0}_level_infos";
     static constexpr std::string_view kMapEconomyKey = "{0}_map_economy";
     static constexpr std::string_view kDailyBonusPushKey = "{0}_daily_bonus_push";
@@ -36,6 +39,8 @@ public:
     bool FriendsInviteEnabled = true;
     std::optional<std::vector<commerce::ABTestData>> ABExperiments;
     std::optional<commerce::AdConfiguration> AdConfig;
+    // Product campaigns are ProductCampaignData.
+    std::optional<std::vector<std::shared_ptr<commerce::CampaignData>>> Campaigns;
     std::optional<std::vector<LevelInfoListModifier>> LevelInfoListModifiers;
     std::optional<std::vector<MapEconomyModifier>> MapEconomyModifiers;
     int EnergyReloadTime = kDefaultEnergyReloadTime;
@@ -48,6 +53,10 @@ public:
     // The parsing steps; each logs its failure and gives none.
     static std::optional<commerce::AdConfiguration> ConvertAdConfiguration(const std::string& adConfigData);
     static std::optional<std::vector<commerce::ABTestData>> ConvertExperiments(const std::string& experimentsData);
+    // Product campaigns become ProductCampaignData with their layout and their payload's
+    // product, texts and rewards; a failure in any element gives no list at all.
+    static std::optional<std::vector<std::shared_ptr<commerce::CampaignData>>> ConvertCampaigns(
+        const std::string& campaignsData);
     static std::optional<std::vector<LevelInfoListModifier>> ConvertLevelInfoListModifiers(
         const std::string& levelInfoData);
     static std::optional<std::vector<MapEconomyModifier>> ConvertMapEconomyModifiers(const std::string& mapEconomyData);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "online/backend/QuorvexFirebaseDependencyChecker.h"
 #include "services/RemoteConfigService.h"
 
@@ -38,6 +39,8 @@ void QuorvexFirebaseRemoteConfig::ResetDefaults() {
 }
 
 void QuorvexFirebaseRemoteConfig::Start() {
+    // A copy under a duplicate persistent root fetches nothing: the live one does.
+    if (GetObject().DestroyRequestedInHierarchy()) return;
     auto* checker = online::QuorvexFirebaseDependencyChecker::Instance();
     if (!checker) return;
     checker->CheckAndFixDependenciesAsync([this](services::DependencyStatus status) { OnDependencies(status); }, false,

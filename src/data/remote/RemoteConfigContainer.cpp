@@ -15,6 +15,7 @@ std::map<std::string, std::shared_ptr<BaseConfig>, std::less<>>& RemoteConfigCon
 
 void RemoteConfigContainer::Start() {
     const engine::Object& self = GetObject();
+    if (self.DestroyRequestedInHierarchy()) return;
     for (size_t i = 0; i < self.ChildCount(); ++i)
         if (auto* integrator = self.Child(i).Get<RemoteConfigIntegrator>())
             dictionary().emplace(integrator->configKey, integrator->Config());

@@ -13,19 +13,9 @@ namespace data {
 
 ENGINE_TYPE(RemoteConfigIntegrator);
 
-namespace {
-
-// A copy of a root that destroys itself as a duplicate must not act on the live sections.
-bool BeingDestroyed(const engine::Object& object) {
-    for (const engine::Object* at = &object; at; at = at->Parent())
-        if (at->DestroyRequested()) return true;
-    return false;
-}
-
-}  // namespace
-
 void RemoteConfigIntegrator::Awake() {
-    if (BeingDestroyed(GetObject())) return;
+    // The copy under a duplicate persistent root, which destroys itself, leaves the live sections alone.
+    if (GetObject().DestroyRequestedInHierarchy()) return;
     engine::Log::Info("Remote: Register for the event {}", configKey);
     QuorvexFirebaseRemoteConfig::OnRemoteDataFetch.Add(this, &RemoteConfigIntegrator::OnRemoteDataFetch);
     LoadSavedValues();

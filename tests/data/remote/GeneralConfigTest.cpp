@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/maps/MapRequirementsInfo.h"
 #include "data/remote/GeneralConfig.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 
 using namespace data;
@@ -78,6 +80,53 @@ TEST(GeneralConfigTest, ModifierListsReadEnumsByNumberOrNameAndAMistypeDropsTheL
     EXPECT_FLOAT_EQ((*economy)[0].upgradePriceModifier.slotPriceMultiplier, 1.0f);
     EXPECT_EQ(GeneralConfig::ConvertMapEconomyModifiers(R"([{"mapID": "three"}])"), std::nullopt);
     EXPECT_EQ(GeneralConfig::ConvertLevelInfoListModifiers(R"([{"mapID": 1, "levelInfoModifiers": 5}])"), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GeneralConfigTest, CampaignsBecomeProductOffersByTypeAndOneBadElementDropsTheList) {
+    engine::Assets::SetRoot(std::string(GRILLMONT_SOURCE_DIR) + "/assets");
+    const MapRequirementsInfo* maps = MapRequirementsInfo::Instance();
+    ASSERT_NE(maps, nullptr);
+    const auto campaigns = GeneralConfig::ConvertCampaigns(R"([
+        {"id": "weekend", "type": "inAppCampaign", "isActive": true, "startDate": "2026-12-24T00:00:00",
+         "payload": {"productID": "coins_2", "discountRatio": 0.3,
+                     "moneyValue": {"rewards": [{"type": "Coin", "amount": 500}, {"type": 1, "amount": 5}]}}},
+        {"id": "map", "type": "inGameCampaign", "payload": "{\"productID\": \"Map03\", \"headerKey\": \"Map/Offer\"}"},
+        {"id": "later", "type": "somethingNew", "spriteNames": ["a", "b"]}
+    ])");
+    ASSERT_TRUE(campaigns);
+    ASSERT_EQ(campaigns->size(), 3u);
+    auto* weekend = dynamic_cast<ProductCampaignData*>((*campaigns)[0].get());
+    ASSERT_NE(weekend, nullptr);
+    EXPECT_EQ(weekend->CampaignUIMenuType, CampaignUIMenu::Campaign);
+    EXPECT_EQ(weekend->productID, "coins_2");
+    EXPECT_FLOAT_EQ(weekend->discountRatio, 0.3f);
+    EXPECT_EQ(weekend->moneyValue.ToString(), MoneyValue({CurrencyReward(MoneyType::Coin, 500, false, false),
+                                                          CurrencyReward(MoneyType::Diamond, 5, false, false)})
+                                                  .ToString());
+    EXPECT_EQ(weekend->startDate, engine::Date(2026, 12, 24));
+    EXPECT_TRUE(weekend->isActive);
+
+    auto* map = dynamic_cast<ProductCampaignData*>((*campaigns)[1].get());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->CampaignUIMenuType, CampaignUIMenu::InGameProduct);
+    EXPECT_EQ(map->headerKey, "Map/Offer");
+    ASSERT_TRUE(map->moneyValue.rewards);
+    EXPECT_EQ(
+        *map->moneyValue.rewards,
+        (std::vector<CurrencyReward>{CurrencyReward(MoneyType::Coin, maps->GetCoinByMapID(3), false, false),
+                                     CurrencyReward(MoneyType::Diamond, maps->GetDiamondByMapID(3), false, false)}));
+
+    EXPECT_EQ(dynamic_cast<ProductCampaignData*>((*campaigns)[2].get()), nullptr);
+    EXPECT_EQ((*campaigns)[2]->spriteNames, (std::vector<std::string>{"a", "b"}));
+
+    EXPECT_EQ(GeneralConfig::ConvertCampaigns(R"([{"type": "somethingNew"}, {"type": "inAppCampaign"}])"), std::nullopt)
+        << "a product campaign without a payload";
+    EXPECT_EQ(GeneralConfig::ConvertCampaigns(R"([{"type": "inAppCampaign", "payload": "{bad"}])"), std::nullopt);
+    EXPECT_EQ(GeneralConfig::ConvertCampaigns(R"([{"startDate": "soon"}])"), std::nullopt);
 }
 
 }  // namespace
