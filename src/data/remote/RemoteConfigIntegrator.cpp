@@ -3,6 +3,7 @@
 #include "GeneralConfig.h"
 #include "QuorvexFirebaseRemoteConfig.h"
 #include "RemoteConfigInfo.h"
+#include "data/EnumName.h"
 #include "data/save/SaveManager.h"
 #include "engine/assets/Records.h"
 #include "engine/core/Log.h"
@@ -53,10 +54,8 @@ void RemoteConfigIntegrator::CreateConfig() {
         case ConfigType::GeneralConfig: config = std::make_shared<GeneralConfig>(); return;
         case ConfigType::Campaign:
         case ConfigType::ProductCampaign:
-            engine::Log::Error(
-                "RemoteConfigIntegrator: {} names no section class; the section \"{}\" has none",
-                engine::detail::FormatEnum(engine::EnumNames<ConfigType>::Get(), static_cast<int>(configType)),
-                configKey);
+            engine::Log::Error("RemoteConfigIntegrator: {} names no section class; the section \"{}\" has none",
+                               EnumName(configType), configKey);
             return;
     }
 }
