@@ -36,17 +36,22 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
-// A path of the assets folder's kind: relative, with forward slashes and no step upwards.
-bool IsAssetPath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view step = path.substr(start, end - start);
-        if (step.empty() || step == "." || step == "..") return false;
-        start = end + 1;
-    }
-    return true;
+// A bundle's own name, kept as the archive comment: lower-case letters, digits and underscores.
+bool IsBundleName(std::string_view name) {
+    constexpr size_t kMaxNameLength = 64;
+    return !name.empty() && name.size() <= kMaxNameLength && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+// The name the bundle carries; the file's name for a bundle that carries none.
+std::string NameOf(zip_t* archive, const std::string& file) {
+    int length = 0;
+    const char* comment = zip_get_archive_comment(archive, &length, ZIP_FL_ENC_RAW);
+    if (!comment || length == 0) return std::filesystem::path(file).stem().string();
+    const std::string_view name(comment, size_t(length));
+    if (!IsBundleName(name)) Fail(file, "its name is not a bundle name");
+    return std::string(name);
 }
 
 std::string WithoutExtension(std::string_view path) {
@@ -88,18 +93,18 @@ std::shared_ptr<AssetBundle> AssetBundle::Load(const std::string& file) {
         if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &stat) != 0) Fail(file, zip_strerror(archive.get()));
         const std::string_view name = stat.name;
         if (!name.empty() && name.back() == '/') continue;  // a folder entry
-        if (!IsAssetPath(name)) Fail(file, fmt::format("\"{}\" is not a relative asset path", name));
+        if (!Assets::IsAssetPath(name)) Fail(file, fmt::format("\"{}\" is not a relative asset path", name));
         if (stat.encryption_method != ZIP_EM_NONE) Fail(file, fmt::format("{} is encrypted", name));
         total += stat.size;
         if (total > kMaxBundleBytes) Fail(file, "its assets unpack to more than a gigabyte");
         if (!assets.emplace(name, ReadEntry(archive.get(), zip_uint64_t(i), stat, file)).second)
             Fail(file, fmt::format("{} is in it twice", name));
     }
-    return std::shared_ptr<AssetBundle>(new AssetBundle(file, std::move(assets)));
+    return std::shared_ptr<AssetBundle>(new AssetBundle(file, NameOf(archive.get(), file), std::move(assets)));
 }
 
-AssetBundle::AssetBundle(std::string file, std::map<std::string, std::string, std::less<>> assets)
-    : file_(std::move(file)), name_(std::filesystem::path(file_).stem().string()), assets_(std::move(assets)) {
+AssetBundle::AssetBundle(std::string file, std::string name, std::map<std::string, std::string, std::less<>> assets)
+    : file_(std::move(file)), name_(std::move(name)), assets_(std::move(assets)) {
     for (const auto& entry : assets_) paths_.push_back(entry.first);
 }
 
