@@ -297,6 +297,12 @@ void ParseScalar(float& out, std::string_view value, const ReadContext& context)
     out = static_cast<float>(wide);
 }
 
+void ParseScalar(Date& out, std::string_view value, const ReadContext& context) {
+    auto date = Date::ParseIso(Trim(value));
+    if (!date) context.Fail(fmt::format("\"{}\" is not a date", value));
+    out = *date;
+}
+
 void ParseScalar(std::string& out, std::string_view value, const ReadContext&) {
     out = value;
 }
@@ -367,6 +373,9 @@ std::string FormatScalar(const glm::vec4& value) {
 }
 std::string FormatScalar(const Color32& value) {
     return fmt::format("#{:02x}{:02x}{:02x}{:02x}", value.r, value.g, value.b, value.a);
+}
+std::string FormatScalar(const Date& value) {
+    return value.ToIso();
 }
 std::string FormatScalar(const Color& value) {
     return FormatScalar(Color32{ToByte(value.r), ToByte(value.g), ToByte(value.b), ToByte(value.a)});

@@ -14,9 +14,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "Color.h"
+#include "Date.h"
 #include "Node.h"
 #include "Ref.h"
 
@@ -44,6 +46,10 @@ struct ValueType {
     enum class Shape { Scalar, Record, List, Custom };
     Shape shape = Shape::Scalar;
     std::string name;
+    // The element that holds one such value on its own in saved records ("int", "boolean",
+    // "dateTime", an enumeration's name, a custom kind's own name); records and lists name theirs
+    // from their parts.
+    std::string elementName;
     // Scalar
     std::function<void(void* value, std::string_view text, const ReadContext&)> parse;
     std::function<std::string(const void* value)> format;
@@ -212,6 +218,7 @@ void ParseScalar(glm::vec3& out, std::string_view text, const ReadContext& conte
 void ParseScalar(glm::vec4& out, std::string_view text, const ReadContext& context);
 void ParseScalar(Color& out, std::string_view text, const ReadContext& context);
 void ParseScalar(Color32& out, std::string_view text, const ReadContext& context);
+void ParseScalar(Date& out, std::string_view text, const ReadContext& context);
 std::string FormatScalar(bool value);
 std::string FormatScalar(int value);
 std::string FormatScalar(int64_t value);
@@ -223,6 +230,7 @@ std::string FormatScalar(const glm::vec3& value);
 std::string FormatScalar(const glm::vec4& value);
 std::string FormatScalar(const Color& value);
 std::string FormatScalar(const Color32& value);
+std::string FormatScalar(const Date& value);
 int ParseEnum(std::span<const std::string_view> names, std::string_view text, const ReadContext& context);
 std::string FormatEnum(std::span<const std::string_view> names, int value);
 void ParseAssetName(std::string_view kind, std::string& out, std::string_view text, const ReadContext& context);
@@ -230,6 +238,21 @@ void ResolveRef(const ReadContext& context, std::string_view text, const TypeInf
                 std::function<void(Object*, Component*)> bind);
 std::string FormatObjectRef(const Object* object);
 std::string FormatComponentRef(const Component* component);
+
+std::string ShortTypeName(const char* mangled);
+
+// The element name of a lone scalar in saved records.
+template <class V>
+std::string ScalarElementName() {
+    if constexpr (std::is_same_v<V, bool>) return "boolean";
+    if constexpr (std::is_same_v<V, int>) return "int";
+    if constexpr (std::is_same_v<V, int64_t>) return "long";
+    if constexpr (std::is_same_v<V, float>) return "float";
+    if constexpr (std::is_same_v<V, double>) return "double";
+    if constexpr (std::is_same_v<V, std::string>) return "string";
+    if constexpr (std::is_same_v<V, Date>) return "dateTime";
+    return ShortTypeName(typeid(V).name());
+}
 
 template <class V>
 concept CustomElements = requires(V& value, const V& constant, const Node& node, const ReadContext& context,
@@ -244,6 +267,7 @@ ValueType MakeValueType() {
     if constexpr (CustomElements<V>) {
         type.shape = ValueType::Shape::Custom;
         type.name = "elements";
+        if constexpr (requires { V::kElementName; }) type.elementName = V::kElementName;
         type.readElement = [](void* value, const Node& element, const ReadContext& context) {
             V::ReadElement(*static_cast<V*>(value), element, context);
         };
@@ -264,6 +288,7 @@ ValueType MakeValueType() {
         type.record = &TypeOf<V>;
     } else if constexpr (std::is_enum_v<V>) {
         type.name = "enum";
+        type.elementName = ShortTypeName(typeid(V).name());
         type.parse = [](void* value, std::string_view text, const ReadContext& context) {
             *static_cast<V*>(value) = static_cast<V>(ParseEnum(EnumNames<V>::Get(), text, context));
         };
@@ -301,6 +326,7 @@ ValueType MakeValueType() {
         };
     } else {
         type.name = "value";
+        type.elementName = ScalarElementName<V>();
         type.parse = [](void* value, std::string_view text, const ReadContext& context) {
             ParseScalar(*static_cast<V*>(value), text, context);
         };
@@ -422,10 +448,6 @@ public:
 private:
     TypeInfo& info_;
 };
-
-namespace detail {
-std::string ShortTypeName(const char* mangled);
-}
 
 template <class T>
 const TypeInfo* TypeOf() {

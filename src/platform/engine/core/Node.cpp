@@ -55,14 +55,19 @@ private:
     std::vector<size_t> breaks_;
 };
 
-Node Convert(const pugi::xml_node& source, const LineTable& lines, const std::shared_ptr<const std::string>& file) {
+// Far deeper than any scene or record; a text nested deeper is refused before it can exhaust the stack.
+constexpr int kMaxDepth = 512;
+
+Node Convert(const pugi::xml_node& source, const LineTable& lines, const std::shared_ptr<const std::string>& file,
+             int depth = 1) {
     Node node;
     node.tag = source.name();
     node.file = file;
     node.line = lines.LineOf(source.offset_debug());
+    if (depth > kMaxDepth) throw LoadError(node, fmt::format("elements nested deeper than {}", kMaxDepth));
     for (auto attribute : source.attributes()) node.attributes.emplace_back(attribute.name(), attribute.value());
     for (auto child : source.children()) {
-        if (child.type() == pugi::node_element) node.children.push_back(Convert(child, lines, file));
+        if (child.type() == pugi::node_element) node.children.push_back(Convert(child, lines, file, depth + 1));
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) node.text += child.value();
     }
     return node;

@@ -1,0 +1,31 @@
+#pragma once
+// One reward: a money type and an amount, or minutes of unlimited use of it.
+
+#include <string>
+
+#include "data/save/MoneyType.h"
+
+namespace data {
+
+struct CurrencyReward {
+    MoneyType type = MoneyType::Coin;
+    bool isUnlimited = false;
+    // A count of the type, or minutes when unlimited.
+    int amount = 0;
+    bool isGiveAway = false;
+
+    CurrencyReward() = default;
+    CurrencyReward(MoneyType type, int amount, bool isUnlimited, bool isGiveAway)
+        : type(type), isUnlimited(isUnlimited), amount(amount), isGiveAway(isGiveAway) {}
+
+    // "Coin:500".
+    std::string ToString() const;
+    friend bool operator==(const CurrencyReward&, const CurrencyReward&) = default;
+
+    static void Describe(engine::Fields<CurrencyReward>& fields) {
+        fields("type", &CurrencyReward::type)("isUnlimited", &CurrencyReward::isUnlimited)(
+            "amount", &CurrencyReward::amount)("isGiveAway", &CurrencyReward::isGiveAway);
+    }
+};
+
+}  // namespace data

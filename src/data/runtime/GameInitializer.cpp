@@ -1,0 +1,7 @@
+#include "GameInitializer.h"
+
+namespace data {
+
+ENGINE_TYPE(GameInitializer);
+
+}  // namespace data

@@ -1,0 +1,17 @@
+#pragma once
+// The one source of the current time for the meta-game's timers.
+
+#include <optional>
+
+#include "engine/core/Clock.h"
+
+namespace data {
+
+// Answers with the device's own clock, so the answer is always there; timers that ask here follow
+// any change of the device clock.
+class InternetTimeValidator {
+public:
+    static std::optional<engine::Date> GetTheTime() { return engine::Clock::Now(); }
+};
+
+}  // namespace data
