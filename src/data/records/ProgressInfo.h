@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/save/MapId.h"
 #include "engine/core/Date.h"
 #include "engine/core/Fields.h"
 
@@ -12,8 +13,6 @@ namespace data {
 // Completed levels and stars per map (index map id minus 1), the install date, plays towards the
 // next level-up reward, who invited the player and whether the player has ever bought anything.
 struct ProgressInfo {
-    static constexpr int kTotalMapCount = 5;
-
     std::vector<int> CompletedLevelCounts;
     std::vector<int> TotalStarCounts;
     engine::Date appStartDate;
@@ -21,7 +20,7 @@ struct ProgressInfo {
     std::string ReferrerID;
     bool isPurchaser = false;
 
-    ProgressInfo() : ProgressInfo(kTotalMapCount) {}
+    ProgressInfo() : ProgressInfo(MapId::kTotalMapCount) {}
     explicit ProgressInfo(int mapCount);
 
     static void Describe(engine::Fields<ProgressInfo>& fields) {

@@ -3,8 +3,8 @@
 namespace data {
 
 std::string StringSerializer::Declaration() {
-    // The text is kept as a string, never as bytes, so the declaration names the string's own
-    // encoding as the records have always said it; readers ignore it.
+    // Part of the fixed record form. The text is only ever kept as a string, and readers ignore
+    // the declaration and take the text as the UTF-8 it is.
     return "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n";
 }
 

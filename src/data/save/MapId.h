@@ -9,6 +9,9 @@ namespace data {
 
 class MapId {
 public:
+    // Maps are numbered 1 to this.
+    static constexpr int kTotalMapCount = 5;
+
     // "Map01" for map 1.
     static std::string Text(int mapID) { return fmt::format("Map{:02}", mapID); }
 };

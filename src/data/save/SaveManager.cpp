@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "MapId.h"
 #include "commerce/analytics/AnalyticsBroadcaster.h"
@@ -85,6 +86,21 @@ constexpr std::string_view kTotalMoneyOnUpdate = "Total_Money_on_Update";
 constexpr int kDaysOfWeekAfterAnchor = 6;
 constexpr int kWeekAnchorHour = 23;
 constexpr int kWeekAnchorMinute = 59;
+
+// Counts add without bound but stop at the ends of their range instead of wrapping round.
+int Saturated(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+int SaturatedSum(int a, int b) {
+    return Saturated(int64_t(a) + b);
+}
+
+// A date moved on by minutes, held at the end of the calendar.
+Date AddMinutesClamped(Date date, int minutes) {
+    const double maxMinutes = double(Date::kMaxTicks - date.Ticks()) / (60.0 * Date::kTicksPerSecond);
+    if (minutes > maxMinutes) return Date::MaxValue().WithKind(date.Kind());
+    return date.AddMinutes(minutes);
+}
 
 std::string Join(std::string_view a, std::string_view b) {
     return std::string(a) + std::string(b);
@@ -249,13 +265,13 @@ void SaveManager::SetMoneyCount(MoneyType moneyType, int count) {
     OnMoneyAmountChanged.Raise(moneyType);
 }
 void SaveManager::AddMoneyTypeCount(MoneyType moneyType, int count) {
-    SetMoneyCount(moneyType, GetMoneyCount(moneyType) + count);
+    SetMoneyCount(moneyType, SaturatedSum(GetMoneyCount(moneyType), count));
 }
 void SaveManager::DecreaseMoneyTypeCount(MoneyType moneyType, int count) {
     if (HasUnlimitedMoney(moneyType)) return;
     const int balance = GetMoneyCount(moneyType);
     if (balance < count) return;
-    SetMoneyCount(moneyType, balance - count);
+    SetMoneyCount(moneyType, Saturated(int64_t(balance) - count));
 }
 bool SaveManager::HasSufficientMoney(MoneyType moneyType, int neededCoins) {
     return HasUnlimitedMoney(moneyType) || GetMoneyCount(moneyType) >= neededCoins;
@@ -267,7 +283,7 @@ void SaveManager::ExtendUnlimitedMoneyExpireDate(MoneyType moneyType, int timeIn
     const Date now = Clock::Now();
     const Date end = Date::FromBinary(GetUnlimitedMoneyExpireDate(moneyType));
     const Date base = end > now ? end : now;
-    SetUnlimitedMoneyExpireDate(moneyType, base.AddMinutes(timeInMinutes).ToBinary());
+    SetUnlimitedMoneyExpireDate(moneyType, AddMinutesClamped(base, timeInMinutes).ToBinary());
 }
 int64_t SaveManager::GetUnlimitedMoneyExpireDate(MoneyType moneyType) {
     return Preferences::GetLong(ExpireDateKey(moneyType));
@@ -481,7 +497,7 @@ int SaveManager::GetSugarCount() {
     return Preferences::GetInt(kSugarCount);
 }
 void SaveManager::IncreaseSugarCount(int count) {
-    WriteInt(kSugarCount, count + GetSugarCount());
+    WriteInt(kSugarCount, SaturatedSum(count, GetSugarCount()));
 }
 bool SaveManager::HasGiftTime(std::string_view facebookid) {
     return Preferences::HasKey(Join(kGiftTime, facebookid));
@@ -534,7 +550,7 @@ int SaveManager::GetEarnCoins() {
 }
 
 void SaveManager::SetEarnCoins(int earnCoins) {
-    WriteInt(kEarnCoins, earnCoins + GetEarnCoins());
+    WriteInt(kEarnCoins, SaturatedSum(earnCoins, GetEarnCoins()));
 }
 
 void SaveManager::ResetEarnCoin() {

@@ -75,7 +75,7 @@ TEST_F(StringSerializerTest, AbsentMembersKeepTheirDefaultsAndUnknownOnesAreSkip
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->PlayCountForExp, 4);
     EXPECT_EQ(progress->ReferrerID, "");
-    EXPECT_EQ(progress->CompletedLevelCounts, std::vector<int>(ProgressInfo::kTotalMapCount, 0));
+    EXPECT_EQ(progress->CompletedLevelCounts, std::vector<int>(MapId::kTotalMapCount, 0));
 }
 
 TEST_F(StringSerializerTest, NoneAndEmptyListsAreDifferentStates) {

@@ -8,7 +8,9 @@
 #include "data/runtime/ListShuffler.h"
 #include "data/runtime/QuorvexDontDestroyOnLoad.h"
 #include "data/save/MoneyType.h"
+#include "data/time/InternetTimeValidator.h"
 #include "engine/core/App.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
@@ -65,6 +67,20 @@ TEST(PersistentRootTest, TheFirstRootStaysAndLaterCopiesGo) {
     EXPECT_EQ(engine::Scenes::Active()->Find("PersistentRoot"), nullptr);
     engine::Engine::Reset();
     engine::Scenes::SetBuilder(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InternetTimeValidatorTest, AlwaysAnswersWithTheDeviceClock) {
+    engine::Clock::SetVirtual(engine::Date(2026, 12, 29, 4, 0, 0));
+    ASSERT_TRUE(data::InternetTimeValidator::GetTheTime());
+    EXPECT_EQ(*data::InternetTimeValidator::GetTheTime(), engine::Clock::Now());
+    engine::Clock::Move(std::chrono::hours(-30));  // the player turns the device clock back
+    EXPECT_EQ(*data::InternetTimeValidator::GetTheTime(), engine::Clock::Now());
+    EXPECT_EQ(data::InternetTimeValidator::GetTheTime()->Kind(), engine::DateKind::Local);
+    engine::Clock::UseReal();
 }
 
 }  // namespace

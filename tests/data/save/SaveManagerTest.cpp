@@ -198,6 +198,20 @@ TEST_F(SaveManagerTest, UnlimitedPeriodsAddUpAndRestartOnceExpired) {
               Clock::Now().AddMinutes(60));
 }
 
+TEST_F(SaveManagerTest, HostileStoredValuesStopAtTheEndsOfTheirRange) {
+    engine::Preferences::SetInt("Coin", INT32_MAX - 1);
+    SaveManager::AddMoneyTypeCount(MoneyType::Coin, 500);
+    EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Coin), INT32_MAX);
+    SaveManager::IncreaseSugarCount(INT32_MIN);
+    SaveManager::IncreaseSugarCount(-1);
+    EXPECT_EQ(SaveManager::GetSugarCount(), INT32_MIN);
+
+    engine::Preferences::SetLong("ExpireDate_Health", Date::MaxValue().AddDays(-1).ToBinary());
+    SaveManager::ExtendUnlimitedMoneyExpireDate(MoneyType::Health, 3 * 24 * 60);
+    EXPECT_EQ(Date::FromBinary(SaveManager::GetUnlimitedMoneyExpireDate(MoneyType::Health)).Ticks(), Date::kMaxTicks);
+    EXPECT_TRUE(SaveManager::HasUnlimitedMoney(MoneyType::Health));
+}
+
 TEST_F(SaveManagerTest, RemovingAMapKeepsItsPurchaseFlagFalseAndDropsItsRecords) {
     const std::string map = MapId::Text(2);
     SaveManager::SaveIsMapPurchased(map, true);

@@ -1,0 +1,7 @@
+#include "InternetTimeValidator.h"
+
+namespace data {
+
+ENGINE_TYPE(InternetTimeValidator);
+
+}  // namespace data
