@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
 namespace {
 
 std::string_view Trim(std::string_view text) {
@@ -23,6 +25,17 @@ std::string_view WithoutPlus(std::string_view text) {
 }
 
 }  // namespace
+
+void BaseConfig::SetConfigValues(const std::string& configKey, const ConfigValues& campaignDic,
+                                 const std::vector<std::string>*) {
+    const std::string* enabled = ValueOf(campaignDic, kEnabledKey, configKey);
+    Enabled = enabled && ConvertBool(*enabled);
+}
+
+const std::string* BaseConfig::ValueOf(const ConfigValues& values, std::string_view keyFormat,
+                                       const std::string& configKey) {
+    return values.Find(fmt::format(fmt::runtime(keyFormat), configKey));
+}
 
 bool BaseConfig::ConvertBool(std::string_view text) {
     return EqualsIgnoringCase(Trim(text), "true");

@@ -16,7 +16,28 @@ auto Guarded(const char* step, Parse parse) -> decltype(parse()) {
     }
 }
 
+bool SwitchOf(const std::string* text) {
+    return text ? BaseConfig::ConvertBool(*text) : true;
+}
+
 }  // namespace
+
+void GeneralConfig::SetConfigValues(const std::string& configKey, const ConfigValues& campaignDic,
+                                    const std::vector<std::string>* additionalParams) {
+    BaseConfig::SetConfigValues(configKey, campaignDic, additionalParams);
+    const auto text = [&](std::string_view keyFormat) { return ValueOf(campaignDic, keyFormat, configKey); };
+    const std::string* adConfig = text(kAdConfigKey);
+    AdConfig = adConfig ? ConvertAdConfiguration(*adConfig) : std::nullopt;
+    const std::string* experiments = text(kABTestKey);
+    ABExperiments = experiments ? ConvertExperiments(*experiments) : std::nullopt;
+    if (ABExperiments) ConvertExperimentsPayload(*ABExperiments);
+    DailyBonusPushEnabled = SwitchOf(text(kDailyBonusPushKey));
+    MenuTutorialEnabled = SwitchOf(text(kMenuTutorialKey));
+    FriendsInviteEnabled = SwitchOf(text(kFriendsInviteKey));
+    const std::string* reload = text(kEnergyReloadTimeKey);
+    const int minutes = reload ? ConvertInt(*reload) : 0;
+    EnergyReloadTime = minutes >= 1 ? minutes : kDefaultEnergyReloadTime;
+}
 
 std::optional<AdConfiguration> GeneralConfig::ConvertAdConfiguration(const std::string& adConfigData) {
     return Guarded("ConvertAdConfiguration", [&] { return JsonRecords::Parse<AdConfiguration>(adConfigData); });
