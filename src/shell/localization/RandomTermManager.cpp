@@ -7,6 +7,7 @@
 namespace shell {
 
 ENGINE_TYPE(RandomTermManager);
+ENGINE_TYPE(TermNames);
 
 std::string TermNames::GetRandomTermName() const {
     if (termNames.empty()) return {};

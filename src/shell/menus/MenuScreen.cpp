@@ -2,6 +2,7 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/PropertyTweens.h"
+#include "engine/ui/Selectable.h"
 
 namespace shell {
 
@@ -12,6 +13,12 @@ void MenuScreen::Awake() {
     if (!canvasGroup) canvasGroup = GetObject().Add<engine::CanvasGroup>();
     canvasGroup->alpha = 0;
     canvasGroup->interactable = false;
+}
+
+void MenuScreen::SetInteractable(bool interactable) {
+    canvasGroup->interactable = interactable;
+    // Controls show their disabled tint only when told that the group changed.
+    for (auto* control : GetObject().FindAllInChildren<engine::Selectable>()) control->RefreshTint();
 }
 
 void MenuScreen::OnDestroy() {
@@ -34,12 +41,12 @@ void MenuScreen::Show(float fade, TransitionDirection, Callback callback) {
     if (fade != 0) {
         alphaTween =
             engine::TweenAlpha(*canvasGroup, 1, fade).SetRealTime().OnComplete([this, callback = std::move(callback)] {
-                canvasGroup->interactable = true;
+                SetInteractable(true);
                 if (callback) callback();
             });
     } else {
         canvasGroup->alpha = 1;
-        canvasGroup->interactable = true;
+        SetInteractable(true);
         if (callback) callback();
     }
     OnShow();
@@ -57,8 +64,8 @@ void MenuScreen::Hide(float fade, TransitionDirection, Callback callback) {
             });
     } else {
         canvasGroup->alpha = 0;
-        canvasGroup->interactable = false;
         GetObject().SetActive(false);
+        canvasGroup->interactable = false;
         if (callback) callback();
     }
     OnHide();

@@ -40,6 +40,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SetInteractable(bool interactable);
     void CancelFade();
     void StopParticles();
 
