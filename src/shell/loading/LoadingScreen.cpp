@@ -15,6 +15,13 @@ namespace {
 constexpr const char* kLoadingBarPath = "LoadingBarContainer/LoadingBar";
 const glm::vec3 kRestScale{1, 1, 1};
 
+// Whether the object is switched on all the way up to the ancestor, which itself may still be waking.
+bool ShownBelow(const engine::Object& object, const engine::Object& ancestor) {
+    for (const engine::Object* at = &object; at && at != &ancestor; at = at->Parent())
+        if (!at->ActiveSelf()) return false;
+    return true;
+}
+
 }  // namespace
 
 void LoadingScreen::Awake() {
@@ -50,7 +57,9 @@ void LoadingKickEffect::KickEffect() {
 }
 
 void LoadingKickEffectManager::Awake() {
-    for (auto* dot : GetObject().FindAllInChildren<LoadingKickEffect>()) dotsArray.emplace_back(dot);
+    // The children are not yet active in the hierarchy while their parent wakes.
+    for (auto* dot : GetObject().FindAllInChildren<LoadingKickEffect>(true))
+        if (ShownBelow(dot->GetObject(), GetObject())) dotsArray.emplace_back(dot);
 }
 
 void LoadingKickEffectManager::OnEnable() {

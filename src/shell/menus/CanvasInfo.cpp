@@ -8,7 +8,7 @@ ENGINE_TYPE(CanvasInfo);
 
 void CanvasInfo::Awake() {
     canvas = GetObject().FindInParents<engine::Canvas>();
-    canvasFinder = GetObject().FindInChildren<CanvasFinder>();
+    canvasFinder = GetObject().FindInChildren<CanvasFinder>(true);
     if (canvasFinder) canvasForDraggedObject = canvasFinder->GetObject().Get<engine::Canvas>();
 }
 
