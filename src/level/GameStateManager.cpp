@@ -1,27 +1,35 @@
 #include "GameStateManager.h"
 
+#include <utility>
+
 #include "GamePlayController.h"
 
 namespace level {
 
 ENGINE_TYPE(GameStateManager);
 
+namespace {
+
+using Handler = void (GameStateManager::*)();
+
+// Which notice of the level moves the state, and how.
+const std::pair<GamePlayController::GamePlayEvent*, Handler> kFollowed[] = {
+    {&GamePlayController::OnGamePause, &GameStateManager::PauseMenu},
+    {&GamePlayController::OnGameResume, &GameStateManager::ResumeMenu},
+    {&GamePlayController::OnGameStart, &GameStateManager::GameStartMenu},
+    {&GamePlayController::OnGameQuit, &GameStateManager::GameQuitMenu},
+    {&GamePlayController::OnEndOfGame, &GameStateManager::EndGameMenu},
+    {&GamePlayController::OnGameBeforeEndOfGame, &GameStateManager::LevelUpPopUpMenu},
+};
+
+}  // namespace
+
 void GameStateManager::Start() {
-    GamePlayController::OnGamePause.Add(this, &GameStateManager::PauseMenu);
-    GamePlayController::OnGameResume.Add(this, &GameStateManager::ResumeMenu);
-    GamePlayController::OnGameStart.Add(this, &GameStateManager::GameStartMenu);
-    GamePlayController::OnGameQuit.Add(this, &GameStateManager::GameQuitMenu);
-    GamePlayController::OnEndOfGame.Add(this, &GameStateManager::EndGameMenu);
-    GamePlayController::OnGameBeforeEndOfGame.Add(this, &GameStateManager::LevelUpPopUpMenu);
+    for (const auto& [notice, handler] : kFollowed) notice->Add(this, handler);
 }
 
 void GameStateManager::OnDestroy() {
-    GamePlayController::OnGamePause.Remove(this, &GameStateManager::PauseMenu);
-    GamePlayController::OnGameResume.Remove(this, &GameStateManager::ResumeMenu);
-    GamePlayController::OnGameStart.Remove(this, &GameStateManager::GameStartMenu);
-    GamePlayController::OnGameQuit.Remove(this, &GameStateManager::GameQuitMenu);
-    GamePlayController::OnEndOfGame.Remove(this, &GameStateManager::EndGameMenu);
-    GamePlayController::OnGameBeforeEndOfGame.Remove(this, &GameStateManager::LevelUpPopUpMenu);
+    for (const auto& [notice, handler] : kFollowed) notice->Remove(this, handler);
     if (instance.Get() == this) instance.Reset();
 }
 
