@@ -1,56 +1,54 @@
 #pragma once
-// What the shell's tests share: a fresh engine with tweens and animators, one open scene, and
-// frames of 1/60 s.
+// An empty scene on a 1920x1080 canvas with input, layout and tweens running, for the shell's tests.
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 
-#include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
-#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Node.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/scene/SceneFiles.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Screen.h"
 
-namespace shell_test {
+namespace shell::testing {
 
-inline constexpr double kFrame = 1.0 / 60.0;
-
-// An empty component to own routines started by a test.
-class Host : public engine::Component {
-public:
-    static void Describe(engine::Fields<Host>&) {}
-};
+constexpr double kFrame = 1.0 / 60;
 
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::Tweens::Clear();
+        engine::Input::Reset();
+        engine::Layout::Reset();
+        engine::Log::ResetCounts();
+        engine::Input::Install();
+        engine::Layout::Install();
         engine::Tweens::Install();
-        engine::Animator::Install();
-        engine::Assets::SetRoot(GRILLMONT_SOURCE_DIR "/assets");
-        engine::SceneFiles::ClearCache();
-        scene = std::make_unique<engine::Scene>("Test");
+        engine::Screen::SetPixelSize({1920, 1080});
+        engine::Scenes::SetBuilder([](const std::string& name) { return std::make_unique<engine::Scene>(name); });
+        engine::Scenes::LoadNow("Test");
     }
     void TearDown() override {
+        EXPECT_EQ(engine::Log::EngineErrorCount(), 0);
+        engine::Input::Reset();
         engine::Tweens::Clear();
-        scene.reset();
         engine::Engine::Reset();
     }
-    void Frames(int count) {
+
+    static engine::Object& Root() { return engine::Scenes::Active()->Root(); }
+    static void Frame(int count = 1) {
         for (int i = 0; i < count; ++i) engine::Engine::Frame(kFrame);
     }
-    engine::Object& Add(const std::string& name) { return scene->Root().AddChild(name); }
-    // Builds objects written as in a scene file under the scene's root; they wake on Activate.
-    engine::Object& Build(const std::string& xml) {
-        return engine::SceneFiles::Build(engine::ParseXml(xml, "test"), scene->Root());
+    static void Seconds(double seconds) { Frame(static_cast<int>(seconds / kFrame + 0.5)); }
+    static void Back() {
+        engine::Input::Back();
+        Frame();
     }
-
-    std::unique_ptr<engine::Scene> scene;
 };
 
-}  // namespace shell_test
+}  // namespace shell::testing

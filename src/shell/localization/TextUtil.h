@@ -1,22 +1,29 @@
 #pragma once
-// Setting texts that are put together at run time.
+// Puts texts and terms into UI texts.
 
 #include <string>
 
-namespace engine {
-class Text;
-}
+#include "engine/text/Text.h"
 
 namespace shell {
 
-// Writes run-time texts so that they read right in every language. The engine gives each script
-// its own font, so a text needs no further set-up to follow the language.
+// Shows a text that must not be translated, such as a name or a count, as the current language
+// writes it.
 class TextUtil {
 public:
-    // Lines of a right-to-left text break after this many characters.
     static constexpr int kRightToLeftLineLength = 20;
 
-    static void SetText(engine::Text& textComponent, const std::string& text);
+    // Gives the text a localised-text component without a term when it has none, so that it
+    // follows language changes without being translated, then sets the text.
+    static void SetText(engine::Text& textComponent, std::string text);
+};
+
+// Shows a term in a UI text.
+class LocalizationUtil {
+public:
+    // With a localised-text component the component takes the term and keeps it translated;
+    // otherwise the text gets the term's translation now. A missing text is ignored.
+    static void ChangeLocalizationOfTheText(engine::Text* textObject, const std::string& localizationKey);
 };
 
 }  // namespace shell

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
-#include "shell/menu/ButtonType.h"
+#include "shell/buttons/ButtonType.h"
 #include "shell/toolkit/ScrollRectSnap.h"
 
 namespace shell {

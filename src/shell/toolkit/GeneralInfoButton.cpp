@@ -4,7 +4,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "shell/menu/CanvasMarkers.h"
+#include "shell/menus/CanvasInfo.h"
 
 namespace shell {
 
@@ -68,7 +68,7 @@ void GeneralInfoButton::SetCloseButtonSize() {
 }
 
 void GeneralInfoButton::MakeCLoseButtonCoverTheScreen() {
-    engine::Canvas* canvas = CanvasInfo::Canvas();
+    engine::Canvas* canvas = CanvasInfo::canvas.Get();
     if (!closeButtonTransform || !canvas) return;
     closeButtonTransform->SetSize(canvas->GetObject().LocalRect().Size());
     if (engine::Camera* camera = engine::Camera::Main()) closeButtonTransform->SetWorldPosition(camera->Position());

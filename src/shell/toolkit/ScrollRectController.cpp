@@ -8,7 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "shell/menu/CanvasMarkers.h"
+#include "shell/menus/CanvasInfo.h"
 
 namespace shell {
 

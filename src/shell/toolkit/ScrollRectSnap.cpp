@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "shell/menu/ButtonType.h"
+#include "shell/buttons/ButtonType.h"
 #include "shell/toolkit/ButtonListManager.h"
 
 namespace shell {

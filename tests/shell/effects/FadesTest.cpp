@@ -1,6 +1,6 @@
 #include "shell/effects/Fades.h"
 
-#include "../ShellFixture.h"
+#include "../ToolkitFixture.h"
 #include "engine/core/Object.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"

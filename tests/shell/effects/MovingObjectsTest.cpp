@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "../ShellFixture.h"
+#include "../ToolkitFixture.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Camera.h"
 #include "engine/text/Text.h"

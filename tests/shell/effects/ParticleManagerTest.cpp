@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "../ShellFixture.h"
+#include "../ToolkitFixture.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Object.h"
 #include "shell/effects/ParticleAnimator.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "../ShellFixture.h"
+#include "../ToolkitFixture.h"
 #include "engine/core/Object.h"
 
 using namespace shell;

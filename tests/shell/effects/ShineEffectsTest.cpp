@@ -1,6 +1,6 @@
 #include "shell/effects/ShineEffects.h"
 
-#include "../ShellFixture.h"
+#include "../ToolkitFixture.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Shine.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "../ShellFixture.h"
+#include "../ToolkitFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Object.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../ShellFixture.h"
+#include "../ToolkitFixture.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"

@@ -1,10 +1,10 @@
-#include "../ShellFixture.h"
+#include "../ToolkitFixture.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "shell/effects/GameCurrencyGoalAnimManager.h"
 #include "shell/effects/ParticleManager.h"
-#include "shell/menu/CanvasMarkers.h"
+#include "shell/menus/CanvasInfo.h"
 #include "shell/toolkit/GeneralInfoButton.h"
 #include "shell/toolkit/MoneyTypeUIManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "../ShellFixture.h"
+#include "../ToolkitFixture.h"
 
 using namespace shell;
 using namespace shell_test;

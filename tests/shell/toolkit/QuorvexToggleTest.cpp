@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "../../engine/storage/TempFolder.h"
-#include "../ShellFixture.h"
+#include "../ToolkitFixture.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Object.h"
 #include "engine/storage/Preferences.h"

@@ -1,11 +1,11 @@
 #include <string>
 
-#include "../ShellFixture.h"
+#include "../ToolkitFixture.h"
 #include "engine/core/Object.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "shell/menu/ButtonType.h"
+#include "shell/buttons/ButtonType.h"
 #include "shell/toolkit/ButtonListManager.h"
 #include "shell/toolkit/ScrollRectController.h"
 #include "shell/toolkit/ScrollRectSnap.h"

@@ -1,7 +1,4 @@
-#include "CanvasMarkers.h"
-
-#include "engine/core/Object.h"
-#include "engine/ui/Canvas.h"
+#include "CanvasInfo.h"
 
 namespace shell {
 
@@ -12,7 +9,7 @@ ENGINE_TYPE(CanvasInfo);
 void CanvasInfo::Awake() {
     canvas = GetObject().FindInParents<engine::Canvas>();
     canvasFinder = GetObject().FindInChildren<CanvasFinder>(true);
-    canvasForDraggedObject = canvasFinder ? canvasFinder->GetObject().Get<engine::Canvas>() : nullptr;
+    if (canvasFinder) canvasForDraggedObject = canvasFinder->GetObject().Get<engine::Canvas>();
 }
 
 }  // namespace shell

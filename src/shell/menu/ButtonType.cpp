@@ -1,7 +1,0 @@
-#include "ButtonType.h"
-
-namespace shell {
-
-ENGINE_TYPE(ButtonType);
-
-}  // namespace shell
