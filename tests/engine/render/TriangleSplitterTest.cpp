@@ -59,4 +59,13 @@ TEST(TriangleSplitterTest, TextsIconsAndBrokenTrianglesStayWhole) {
     EXPECT_EQ(vertices.size(), 4u);
 }
 
+// A piece far into a very large texture overflows as a large one does.
+TEST(TriangleSplitterTest, TheFartherIntoTheTextureTheSmallerThePieces) {
+    std::vector<Vertex> vertices = {{{0, 0}, {0.95f, 0}, {}}, {{400, 0}, {1, 0}, {}}, {{0, 400}, {0.95f, 1}, {}}};
+    std::vector<uint32_t> pieces;
+    EXPECT_TRUE(SplitTriangle(vertices, {0, 1, 2}, {8192, 64}, kMaxWork, pieces));
+    for (size_t i = 0; i < pieces.size(); i += 3)
+        EXPECT_LE(TriangleWork(vertices, {pieces[i], pieces[i + 1], pieces[i + 2]}, {8192, 64}), kMaxWork);
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ constexpr const char* kStepName = "Renderer";
 constexpr const char* kSizeStepName = "Renderer.Size";
 constexpr SDL_Color kClearColor{0x2E, 0x24, 0x38, 0xFF};
 // SDL's software renderer overflows its texture arithmetic on textured triangles whose area in
-// pixels times their extent in texels passes about 2.6e8 (a full-window picture reads outside its
+// pixels times their farthest texel coordinate passes about 2.6e8 (a full-window picture reads outside its
 // texture and crashes); bigger ones go to it in pieces, with room to spare.
 constexpr float kSoftwareTriangleWork = 6.0e7f;
 

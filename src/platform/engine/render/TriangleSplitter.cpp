@@ -57,9 +57,10 @@ float TriangleWork(const std::vector<Vertex>& vertices, const std::array<uint32_
     const Vertex &p = vertices[corners[0]], &q = vertices[corners[1]], &r = vertices[corners[2]];
     const glm::vec2 u = q.position - p.position, v = r.position - p.position;
     const float area = 0.5f * std::abs(u.x * v.y - u.y * v.x);
-    const glm::vec2 low = glm::min(p.uv, glm::min(q.uv, r.uv)), high = glm::max(p.uv, glm::max(q.uv, r.uv));
-    const glm::vec2 texels = (high - low) * textureSize;
-    return area * std::max(texels.x, texels.y);
+    // The texel coordinates themselves count, not their spread: a small piece far into a large
+    // texture overflows as readily as a large one.
+    const glm::vec2 reach = glm::max(glm::abs(p.uv), glm::max(glm::abs(q.uv), glm::abs(r.uv))) * textureSize;
+    return area * std::max(reach.x, reach.y);
 }
 
 bool SplitTriangle(std::vector<Vertex>& vertices, std::array<uint32_t, 3> corners, glm::vec2 textureSize, float maxWork,

@@ -12,7 +12,7 @@
 namespace engine {
 
 // The size of a textured triangle for a rasteriser that multiplies its area in pixels by its
-// extent in texels: the two multiplied.
+// texel coordinates: the area times the farthest texel coordinate of its corners.
 float TriangleWork(const std::vector<Vertex>& vertices, const std::array<uint32_t, 3>& corners, glm::vec2 textureSize);
 
 // When the triangle's work exceeds `maxWork`, halves it across its longest side until no piece's
