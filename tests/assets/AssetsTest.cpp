@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -88,6 +90,67 @@ TEST_F(AssetsTest, FullScreenPicturesAreTheirFrameAroundTheirOrigin) {
         EXPECT_NEAR(sprite->size.y, 1480, 0.5);
         EXPECT_NEAR(sprite->pivot.x, 0.5, 0.001);
         EXPECT_NEAR(sprite->pivot.y, 0.5, 0.001);
+    }
+}
+
+// A customer template stacks every layer of a customer at one position, each at its own size and
+// pivot, so each layer must be drawn in the customer's frame: the origin on the counter line and
+// the head, 175 wide, centred 200 up. A layer drawn around its own middle, or a clipped pattern
+// that reaches past its shape (it still counts toward the box), throws the stack out of line.
+TEST_F(AssetsTest, EveryCustomerLayerIsDrawnInTheCounterFrame) {
+    struct Box {
+        glm::vec2 min, max;
+    };
+    const auto boxOf = [](std::string_view name) -> std::optional<Box> {
+        const Sprite* sprite = Sprites::Find(name);
+        if (!sprite) return std::nullopt;
+        const glm::vec2 min = -sprite->pivot * sprite->size;
+        return Box{min, min + sprite->size};
+    };
+    for (const char* shared : {"eyes-open", "eyes-closed", "eyes-happy", "eyes-annoyed", "eyes-angry", "lashes",
+                               "brows-happy", "brows-annoyed", "brows-angry", "mouth-happy", "mouth-annoyed",
+                               "mouth-angry", "flush", "anger-mark"}) {
+        SCOPED_TRACE(shared);
+        const auto part = boxOf(std::string("customers/") + shared);
+        ASSERT_TRUE(part);
+        EXPECT_LT(part->min.y, 300);  // on the face, not around its own middle
+        EXPECT_GT(part->max.y, 100);
+        EXPECT_NEAR((part->min.x + part->max.x) / 2, 0, 24);  // the anger mark leans to one side
+    }
+    for (const char* customer : {"woman", "uncle", "clerk", "bearded", "footballer", "little-girl", "student",
+                                 "dog-walker", "tourist", "granny"}) {
+        const std::string base = std::string("customers/") + customer;
+        SCOPED_TRACE(base);
+        const auto head = boxOf(base + "-head");
+        const auto body = boxOf(base + "-body");
+        ASSERT_TRUE(head && body && boxOf(base + "-front"));
+        EXPECT_NEAR((head->min.x + head->max.x) / 2, 0, 4);
+        EXPECT_GE(head->max.x - head->min.x, 175);
+        EXPECT_LE(head->max.x - head->min.x, 240);
+        EXPECT_LT(head->min.y, 200);
+        EXPECT_GT(head->max.y, 200);
+        EXPECT_NEAR((body->min.x + body->max.x) / 2, 0, 8);
+        EXPECT_LT(body->min.y, 0);  // the body reaches below the counter's edge
+        for (const char* arms : {"-arms", "-arms-wave", "-arms-angry"}) {
+            const auto part = boxOf(base + arms);
+            ASSERT_TRUE(part) << arms;
+            EXPECT_LT(part->min.y, 0) << arms;  // resting on the counter
+            EXPECT_LT(part->max.y, 240) << arms;
+        }
+        for (const char* eyes : {"open", "happy", "annoyed", "angry"}) {
+            const Sprite* own = Sprites::Find(base + "-eyes-" + eyes);
+            const Sprite* shared = Sprites::Find(std::string("customers/eyes-") + eyes);
+            ASSERT_TRUE(own && shared) << eyes;
+            EXPECT_EQ(own->size, shared->size) << eyes;
+            EXPECT_EQ(own->pivot, shared->pivot) << eyes;
+        }
+        for (const char* mood : {"-happy", "-annoyed", "-angry"}) {
+            const auto whole = boxOf(base + mood);
+            ASSERT_TRUE(whole) << mood;
+            EXPECT_LE(whole->min.x, body->min.x + 1) << mood;
+            EXPECT_GE(whole->max.x, body->max.x - 1) << mood;
+            EXPECT_GE(whole->max.y, head->max.y - 12) << mood;  // the head turns a little with the mood
+        }
     }
 }
 
