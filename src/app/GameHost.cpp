@@ -30,6 +30,13 @@
 #include "engine/ui/EventPump.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Layout.h"
+#include "local/LocalAnalytics.h"
+#include "local/LocalDependencyCheck.h"
+#include "local/LocalRemoteConfig.h"
+#include "services/AnalyticsService.h"
+#include "services/DependencyService.h"
+#include "services/RemoteConfigService.h"
+#include "services/ServiceAnswers.h"
 
 namespace app {
 
@@ -38,6 +45,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kAssetsFolder = "assets";
+// The analytics services the game reports to, each kept in a file of its own on this machine.
+constexpr const char* kAnalyticsServices[] = {"Facebook", "Firebase", "GameAnalytics", "AppsFlyer", "Flurry"};
 
 // The assets folder: beside the working directory when run from the source tree, else beside the binary.
 std::string FindAssets() {
@@ -114,6 +123,19 @@ void GameHost::ApplyDriverSettings() {
     }
 }
 
+void GameHost::InstallServices() {
+    services::ServiceAnswers::Install();
+    const std::string cloudDir = options_.cloudDir.empty() ? DefaultCloudDir() : options_.cloudDir;
+    std::error_code error;
+    fs::create_directories(cloudDir, error);
+    if (error) engine::Log::Warning("Grillmont: the cloud folder {} cannot be made: {}", cloudDir, error.message());
+    services::RemoteConfigService::Set(std::make_unique<local::LocalRemoteConfig>(cloudDir));
+    services::DependencyService::Set(std::make_unique<local::LocalDependencyCheck>());
+    services::AnalyticsServices::Clear();
+    for (const char* name : kAnalyticsServices)
+        services::AnalyticsServices::Add(std::make_unique<local::LocalAnalytics>(name, dataDir_));
+}
+
 void GameHost::InstallSubsystems() {
     engine::Sprites::InstallChecker();
     engine::Renderer::Install(*window_);
@@ -134,6 +156,7 @@ void GameHost::InstallSubsystems() {
     engine::Animator::Install();
     engine::Audio::Install();
     engine::Audio::LoadBank();
+    InstallServices();
 }
 
 bool GameHost::Start() {
@@ -196,6 +219,9 @@ void GameHost::Shutdown() {
     engine::Renderer::Uninstall();
     engine::TextTextures::Clear();
     window_.reset();
+    services::RemoteConfigService::Set(nullptr);
+    services::DependencyService::Set(nullptr);
+    services::AnalyticsServices::Clear();
     engine::Preferences::Close();
 }
 

@@ -42,6 +42,7 @@ private:
     bool OpenPreferences();
     bool OpenWindow();
     void InstallSubsystems();
+    void InstallServices();
     void ApplyDriverSettings();
 
     Options options_;

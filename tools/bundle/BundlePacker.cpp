@@ -25,10 +25,10 @@ bool Hidden(const fs::path& relative) {
                        [](const fs::path& step) { return step.string().starts_with('.'); });
 }
 
-std::vector<std::string> AssetPaths(const fs::path& root) {
-    if (!fs::is_directory(root)) throw std::runtime_error(fmt::format("{} is not a folder", root.string()));
+// The files below `folder`, as paths relative to `root`.
+std::vector<std::string> AssetPaths(const fs::path& root, const fs::path& folder) {
     std::vector<std::string> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const fs::path relative = fs::relative(entry.path(), root);
         if (entry.is_regular_file() && !Hidden(relative)) paths.push_back(relative.generic_string());
     }
@@ -52,21 +52,53 @@ void Add(zip_t* archive, const fs::path& root, const std::string& path) {
 }  // namespace
 
 std::vector<std::string> BundlePacker::Pack(const std::string& folder, const std::string& bundle) {
-    const std::vector<std::string> paths = AssetPaths(folder);
+    if (!fs::is_directory(folder)) throw std::runtime_error(fmt::format("{} is not a folder", folder));
+    const std::vector<std::string> paths = AssetPaths(folder, folder);
     if (paths.empty()) throw std::runtime_error(fmt::format("{} has no assets to pack", folder));
+    PackFiles(folder, paths, bundle, fs::path(bundle).stem().string());
+    return paths;
+}
+
+std::vector<std::string> BundlePacker::PackMap(const std::string& assets, int mapID, const std::string& outFolder) {
+    const std::string map = fmt::format("Map{:02}", mapID);
+    const fs::path root(assets);
+    const fs::path out(outFolder);
+    fs::create_directories(out);
+    std::vector<std::string> bundles;
+    const auto packFolder = [&](const fs::path& folder, const std::string& kind) {
+        if (!fs::is_directory(folder)) throw std::runtime_error(fmt::format("{} is not a folder", folder.string()));
+        const auto paths = AssetPaths(root, folder);
+        if (paths.empty()) throw std::runtime_error(fmt::format("{} has no assets to pack", folder.string()));
+        const std::string name = fmt::format("map{:02}_{}", mapID, kind);
+        PackFiles(assets, paths, (out / name).string(), name);
+        bundles.push_back(name);
+    };
+    packFolder(root / "Data" / map, "data");
+    packFolder(root / "Prefabs" / map, "prefabs");
+    const std::string canvas = "GameCanvas/" + map + ".xml";
+    if (!fs::is_regular_file(root / canvas)) throw std::runtime_error(fmt::format("{} has no {}", assets, canvas));
+    const std::string canvasName = fmt::format("map{:02}_canvas", mapID);
+    PackFiles(assets, {canvas}, (out / canvasName).string(), canvasName);
+    bundles.push_back(canvasName);
+    return bundles;
+}
+
+void BundlePacker::PackFiles(const std::string& root, const std::vector<std::string>& paths, const std::string& bundle,
+                             const std::string& name) {
     // Written beside the target and renamed, so that a failed run leaves no half bundle.
     const std::string partial = bundle + ".partial";
     int code = 0;
     std::unique_ptr<zip_t, ArchiveDiscarder> archive(zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!archive) throw std::runtime_error(fmt::format("{} cannot be written (libzip error {})", bundle, code));
-    for (const auto& path : paths) Add(archive.get(), folder, path);
+    for (const auto& path : paths) Add(archive.get(), root, path);
+    if (zip_set_archive_comment(archive.get(), name.c_str(), zip_uint16_t(name.size())) != 0)
+        throw std::runtime_error(fmt::format("{} cannot be named: {}", bundle, zip_strerror(archive.get())));
     if (zip_close(archive.get()) != 0)
         throw std::runtime_error(fmt::format("{} cannot be written: {}", bundle, zip_strerror(archive.get())));
     archive.release();
     std::error_code error;
     fs::rename(partial, bundle, error);
     if (error) throw std::runtime_error(fmt::format("{} cannot be written: {}", bundle, error.message()));
-    return paths;
 }
 
 }  // namespace tools

@@ -1,8 +1,10 @@
 #include "Driver.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -16,6 +18,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
+#include "local/LocalDependencyCheck.h"
+#include "local/LocalRemoteConfig.h"
+#include "local/ScriptedOutcomes.h"
 
 namespace driver {
 
@@ -47,7 +52,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"pref", &Driver::Pref},        {"expect-pref", &Driver::ExpectPref},
         {"set-pref", &Driver::SetPref}, {"clock", &Driver::Clock},
         {"away", &Driver::Away},        {"relaunch", &Driver::Relaunch},
-        {"monkey", &Driver::Monkey},
+        {"monkey", &Driver::Monkey},    {"service", &Driver::Service},
     };
 }
 
@@ -254,6 +259,19 @@ void Driver::SetPref(const Command& command) {
             fmt::format("\"{}\" is no {} (types: int, float, long, bool, string)", command.args[2], command.args[1]));
     engine::Preferences::SetValue(command.args[0], std::move(*value));
     engine::Preferences::Flush();
+}
+
+void Driver::Service(const Command& command) {
+    NeedArgs(command, 2, 2, "NAME OUTCOME");
+    const std::string& name = command.args[0];
+    const std::string& outcome = command.args[1];
+    std::span<const std::string_view> known;
+    if (name == local::LocalRemoteConfig::kServiceName) known = local::LocalRemoteConfig::kOutcomes;
+    if (name == local::LocalDependencyCheck::kServiceName) known = local::LocalDependencyCheck::kOutcomes;
+    if (known.empty()) throw CommandFailed(fmt::format("no local service \"{}\"", name));
+    if (outcome != "normal" && std::ranges::find(known, outcome) == known.end())
+        throw CommandFailed(fmt::format("{} plays normal, {}", name, fmt::join(known, ", ")));
+    local::ScriptedOutcomes::Set(name, outcome == "normal" ? "" : outcome);
 }
 
 void Driver::Clock(const Command& command) {

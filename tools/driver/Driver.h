@@ -57,6 +57,7 @@ private:
     void ExpectPref(const Command& command);
     void SetPref(const Command& command);
     void Clock(const Command& command);
+    void Service(const Command& command);
     void Away(const Command& command);
     void Relaunch(const Command& command);
     void Monkey(const Command& command);

@@ -121,7 +121,7 @@ void CommonVariables::CustomerLeftTheAppAnalytics(Date leftTime) {
     const auto eventName = VisitEventName(seconds);
     if (!eventName) return;
     const int mapID = CommonDataManager::Instance ? CommonDataManager::Instance->mapID : 0;
-    commerce::AnalyticsBroadcaster::LogCustomEvent(*eventName, MapId::Text(mapID), kVisitReportValue);
+    Quorvex::Analytics::AnalyticsBroadcaster::LogCustomEvent(*eventName, MapId::Text(mapID), kVisitReportValue);
 }
 
 std::optional<std::string> CommonVariables::VisitEventName(int64_t seconds) {

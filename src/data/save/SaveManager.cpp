@@ -229,9 +229,9 @@ void SaveManager::UpdateVersion() {
     if (GetVersion().empty() && CommonVariables::Instance) CommonVariables::Instance->IsFirstOpen = true;
     SaveFortuneCoinValue(kFortuneCoinValueAfterUpdate);
     SetVersion(engine::App::Version());
-    commerce::AnalyticsBroadcaster::LogCustomEvent(kTotalMoneyOnUpdate, "Coin",
+    Quorvex::Analytics::AnalyticsBroadcaster::LogCustomEvent(kTotalMoneyOnUpdate, "Coin",
                                                    static_cast<float>(GetMoneyCount(MoneyType::Coin)));
-    commerce::AnalyticsBroadcaster::LogCustomEvent(kTotalMoneyOnUpdate, "Diamond",
+    Quorvex::Analytics::AnalyticsBroadcaster::LogCustomEvent(kTotalMoneyOnUpdate, "Diamond",
                                                    static_cast<float>(GetMoneyCount(MoneyType::Diamond)));
 }
 

@@ -23,14 +23,14 @@ protected:
         engine::Engine::Reset();
         engine::Preferences::DeleteAll();
         Clock::SetVirtual(Date(2026, 12, 29, 4, 0, 0, 0, engine::DateKind::Local));
-        listener = commerce::AnalyticsBroadcaster::DelegateLogCustomEvent.Add(
+        listener = Quorvex::Analytics::AnalyticsBroadcaster::DelegateLogCustomEvent.Add(
             [this](const std::string& name, const std::string& item, float value, auto*, auto*) {
                 reports.push_back(name + " " + item);
                 EXPECT_EQ(value, 1.0f);
             });
     }
     void TearDown() override {
-        commerce::AnalyticsBroadcaster::DelegateLogCustomEvent.Remove(listener);
+        Quorvex::Analytics::AnalyticsBroadcaster::DelegateLogCustomEvent.Remove(listener);
         engine::Engine::Reset();
         Clock::UseReal();
     }

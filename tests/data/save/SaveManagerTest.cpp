@@ -115,7 +115,7 @@ TEST_F(SaveManagerTest, UnflushedWritesWaitForTheNextFlush) {
 
 TEST_F(SaveManagerTest, VersionChangesRecordTheVersionAndReportBalances) {
     std::vector<std::pair<std::string, float>> reports;
-    const int listener = commerce::AnalyticsBroadcaster::DelegateLogCustomEvent.Add(
+    const int listener = Quorvex::Analytics::AnalyticsBroadcaster::DelegateLogCustomEvent.Add(
         [&](const std::string& name, const std::string& item, float value, auto*, auto*) {
             reports.emplace_back(name + "/" + item, value);
         });
@@ -144,7 +144,7 @@ TEST_F(SaveManagerTest, VersionChangesRecordTheVersionAndReportBalances) {
     EXPECT_FALSE(variables.IsFirstOpen);
     EXPECT_EQ(SaveManager::GetFortuneCoinValue(), -3000.0f);
     EXPECT_EQ(reports.size(), 2u);
-    commerce::AnalyticsBroadcaster::DelegateLogCustomEvent.Remove(listener);
+    Quorvex::Analytics::AnalyticsBroadcaster::DelegateLogCustomEvent.Remove(listener);
 }
 
 TEST_F(SaveManagerTest, ResetWipesEverythingButStartsOverInitialised) {

@@ -121,8 +121,10 @@ TEST_F(AssetBundleTest, MalformedBundlesAreRefusedWithTheirCause) {
 }
 
 TEST_F(AssetBundleTest, PackerIsReproducibleAndRefusesWhatItCannotPack) {
-    tools::BundlePacker::Pack(folder / "map01", folder / "again");
-    EXPECT_EQ(TempFolder::ReadAll(folder / "again"), TempFolder::ReadAll(bundle));
+    // The bundle carries its name, so the same name in another folder gives the same bytes.
+    std::filesystem::create_directories(folder / "again");
+    tools::BundlePacker::Pack(folder / "map01", folder / "again/map01_data");
+    EXPECT_EQ(TempFolder::ReadAll(folder / "again/map01_data"), TempFolder::ReadAll(bundle));
     std::filesystem::create_directories(folder / "nothing");
     EXPECT_THROW(tools::BundlePacker::Pack(folder / "nothing", folder / "none"), std::runtime_error);
     EXPECT_THROW(tools::BundlePacker::Pack(folder / "no such folder", folder / "none"), std::runtime_error);

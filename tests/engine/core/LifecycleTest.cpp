@@ -51,6 +51,25 @@ TEST_F(LifecycleTest, ParentsWakeFirstAndStartComesOnceLater) {
                                                  "enable Parent", "enable Child"}));
 }
 
+// Moves its object to the kept objects when it wakes, as persistent services do.
+class KeepsItself : public Component {
+protected:
+    void Awake() override {
+        journal.push_back("kept " + GetObject().Name());
+        Scenes::KeepAcrossLoads(GetObject());
+    }
+};
+
+TEST_F(LifecycleTest, ARootObjectKeptWhileWakingLeavesItsSiblingsAwake) {
+    Scene scene("Test");
+    scene.Root().AddChild("Persistent").Add<KeepsItself>();
+    scene.Root().AddChild("Next").Add<Journal>();
+    scene.Root().AddChild("Last").Add<Journal>();
+    scene.Activate();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"kept Persistent", "awake Next", "enable Next", "awake Last", "enable Last"}));
+}
+
 TEST_F(LifecycleTest, DeactivatedBeforeStartGetsItAtNextActivation) {
     Scene scene("Test");
     scene.Activate();

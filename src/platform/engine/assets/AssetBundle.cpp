@@ -49,6 +49,24 @@ bool IsAssetPath(std::string_view path) {
     return true;
 }
 
+// A bundle's own name, kept as the archive comment: lower-case letters, digits and underscores.
+bool IsBundleName(std::string_view name) {
+    constexpr size_t kMaxNameLength = 64;
+    return !name.empty() && name.size() <= kMaxNameLength && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+// The name the bundle carries; the file's name for a bundle that carries none.
+std::string NameOf(zip_t* archive, const std::string& file) {
+    int length = 0;
+    const char* comment = zip_get_archive_comment(archive, &length, ZIP_FL_ENC_RAW);
+    if (!comment || length == 0) return std::filesystem::path(file).stem().string();
+    const std::string_view name(comment, size_t(length));
+    if (!IsBundleName(name)) Fail(file, "its name is not a bundle name");
+    return std::string(name);
+}
+
 std::string WithoutExtension(std::string_view path) {
     const size_t slash = path.rfind('/');
     const size_t dot = path.rfind('.');
@@ -95,11 +113,11 @@ std::shared_ptr<AssetBundle> AssetBundle::Load(const std::string& file) {
         if (!assets.emplace(name, ReadEntry(archive.get(), zip_uint64_t(i), stat, file)).second)
             Fail(file, fmt::format("{} is in it twice", name));
     }
-    return std::shared_ptr<AssetBundle>(new AssetBundle(file, std::move(assets)));
+    return std::shared_ptr<AssetBundle>(new AssetBundle(file, NameOf(archive.get(), file), std::move(assets)));
 }
 
-AssetBundle::AssetBundle(std::string file, std::map<std::string, std::string, std::less<>> assets)
-    : file_(std::move(file)), name_(std::filesystem::path(file_).stem().string()), assets_(std::move(assets)) {
+AssetBundle::AssetBundle(std::string file, std::string name, std::map<std::string, std::string, std::less<>> assets)
+    : file_(std::move(file)), name_(std::move(name)), assets_(std::move(assets)) {
     for (const auto& entry : assets_) paths_.push_back(entry.first);
 }
 

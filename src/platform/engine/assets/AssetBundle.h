@@ -1,6 +1,7 @@
 #pragma once
 // Asset bundles: zip files of data assets under their resource paths, such as
 // Data/Map01/ItemInfoList.xml or Prefabs/Map01/Grill.xml, read in place of the assets folder.
+// The archive comment carries the bundle's own name. Nothing in a bundle is ever run.
 
 #include <map>
 #include <memory>
@@ -22,7 +23,8 @@ public:
     static std::shared_ptr<AssetBundle> Load(const std::string& file);
     ~AssetBundle() override;
 
-    // The file's name without folder and extension: "map01_data".
+    // The name the bundle carries, such as "map01_data", whatever its file is called; the file's
+    // name without folder and extension for a bundle that carries none.
     std::string Name() const override { return name_; }
     const std::string& File() const { return file_; }
     // Every asset's path, in order.
@@ -41,7 +43,7 @@ public:
     bool Registered() const { return registered_; }
 
 private:
-    AssetBundle(std::string file, std::map<std::string, std::string, std::less<>> assets);
+    AssetBundle(std::string file, std::string name, std::map<std::string, std::string, std::less<>> assets);
 
     std::string file_;
     std::string name_;

@@ -221,7 +221,11 @@ void Object::SetActive(bool active) {
 void Object::SetSceneRootOpen(bool open) {
     sceneRoot_ = true;
     activeInHierarchy_ = open;
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActivity(open);
+    // A root object may move itself to the kept objects while it wakes; its siblings must still wake.
+    std::vector<Ref<Object>> children;
+    for (const auto& child : children_) children.emplace_back(child.get());
+    for (const Ref<Object>& child : children)
+        if (child && child->parent_ == this) child->RefreshActivity(open);
 }
 
 void Object::RefreshActivity(bool parentActive) {

@@ -1,0 +1,50 @@
+#pragma once
+// Finds the map bundles that were downloaded into the data folder, loads them and keeps them by
+// their own names, for the loaders of map data, templates and canvases.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Component.h"
+
+namespace data {
+
+// The persistent bundle loader: the first one serves the whole run, later ones remove themselves.
+class LoadAssets : public engine::Component {
+public:
+    // The version folder of the bundles this build reads: AssetBundles/1.3/...
+    static inline const std::string AssetVersion = "1.3";
+
+    static LoadAssets* Instance() { return instance; }
+
+    const std::map<std::string, std::shared_ptr<engine::AssetBundle>>& AssetBundleDic() const { return assetBundleDic; }
+    // The loaded bundle of that name, or null.
+    std::shared_ptr<engine::AssetBundle> FindBundle(const std::string& name) const;
+    const std::vector<std::string>& NeedToLoadAssets() const { return needToLoadAssets; }
+
+    // Forgets the loaded bundles and loads every bundle file found under the data folder.
+    void StartLoadAssets();
+    // Collects the bundle files below a folder, sub-folders included.
+    void ProcessDirectory(const std::string& targetDirectory);
+    // Registers a loaded bundle; a name already present is an error and the first one stays.
+    void AddAssetBundleToDictionary(const std::string& key, std::shared_ptr<engine::AssetBundle> value);
+    // After a download: loads the bundles of the data folder again.
+    static void LoadDownloadedAssets();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine LoadAsset(std::string path);
+    bool IsBundleFile(const std::string& path) const;
+
+    static inline LoadAssets* instance = nullptr;
+    std::vector<std::string> needToLoadAssets;
+    std::map<std::string, std::shared_ptr<engine::AssetBundle>> assetBundleDic;
+};
+
+}  // namespace data

@@ -1,0 +1,3 @@
+#include "RemoteConfigInfo.h"
+
+ENGINE_TYPE(RemoteConfigInfo);

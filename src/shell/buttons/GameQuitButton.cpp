@@ -1,0 +1,14 @@
+#include "GameQuitButton.h"
+
+#include "engine/core/App.h"
+
+namespace shell {
+
+ENGINE_TYPE(GameQuitButton);
+
+void GameQuitButton::OnButtonClick(std::string) {
+    ButtonType::OnButtonClick(kUntagged);
+    engine::App::Quit();
+}
+
+}  // namespace shell

@@ -1,0 +1,15 @@
+#pragma once
+// The button that quits the game: the only way it quits.
+
+#include "ButtonType.h"
+
+namespace shell {
+
+class GameQuitButton : public ButtonType {
+public:
+    static void Describe(engine::Fields<GameQuitButton>& fields) { fields.Inherit<ButtonType>(); }
+
+    void OnButtonClick(std::string tag) override;
+};
+
+}  // namespace shell

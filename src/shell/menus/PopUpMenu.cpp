@@ -1,0 +1,7 @@
+#include "PopUpMenu.h"
+
+namespace shell {
+
+ENGINE_TYPE(PopUpMenu);
+
+}  // namespace shell

@@ -1,0 +1,46 @@
+#include "WarningPopupManager.h"
+
+#include "shell/menus/MenuSystem.h"
+#include "shell/menus/PopUpMenu.h"
+
+namespace shell {
+
+ENGINE_TYPE(WarningPopupManager);
+
+void WarningPopupManager::Describe(engine::Fields<WarningPopupManager>& fields) {
+    fields("warningScreens", &WarningPopupManager::warningScreens);
+    fields.Call("ShowWarningByName", &WarningPopupManager::ShowWarningByName);
+    fields.Call("CloseWindow", &WarningPopupManager::CloseWindow);
+}
+
+void WarningPopupManager::Awake() {
+    instance = this;
+    menuSystem = GetObject().FindInParents<MenuSystem>();
+    warningScreenParent = GetObject().FindInChildren<PopUpMenu>(true);
+}
+
+void WarningPopupManager::Start() {
+    for (auto& window : warningScreens)
+        if (window) window->SetActive(false);
+}
+
+void WarningPopupManager::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void WarningPopupManager::ShowWarningByName(std::string sceenName) {
+    if (menuSystem && warningScreenParent && !warningScreenParent->GetObject().ActiveSelf())
+        menuSystem->ShowScreen(warningScreenParent.Get());
+    ShowOnly(sceenName);
+}
+
+void WarningPopupManager::ShowOnly(const std::string& windowName) {
+    for (auto& window : warningScreens)
+        if (window) window->SetActive(window->Name() == windowName);
+}
+
+void WarningPopupManager::CloseWindow() {
+    if (menuSystem) menuSystem->GoBack(MenuSystem::kDefaultFade);
+}
+
+}  // namespace shell

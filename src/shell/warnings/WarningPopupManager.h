@@ -1,0 +1,42 @@
+#pragma once
+// The one popup that every short warning shares, shown by the name of its window.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace shell {
+
+class MenuSystem;
+class PopUpMenu;
+
+// Sits on the holder of the warning popup. The popup holds one window per warning, each named
+// after its warning; showing a warning opens the popup through the menu stack and switches on
+// exactly the windows of that name. The latest holder to wake serves everyone.
+class WarningPopupManager : public engine::Component {
+public:
+    static inline engine::Ref<WarningPopupManager> instance;
+    static WarningPopupManager* Instance() { return instance.Get(); }
+
+    std::vector<engine::Ref<engine::Object>> warningScreens;
+
+    static void Describe(engine::Fields<WarningPopupManager>& fields);
+
+    void ShowWarningByName(std::string sceenName);
+    // For the windows' close buttons.
+    void CloseWindow();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowOnly(const std::string& windowName);
+
+    engine::Ref<MenuSystem> menuSystem;
+    engine::Ref<PopUpMenu> warningScreenParent;
+};
+
+}  // namespace shell
