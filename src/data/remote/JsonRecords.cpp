@@ -83,7 +83,9 @@ void ToNode(const engine::TypeInfo& type, const json& object, engine::Node& node
     for (const auto& [key, value] : object.items()) {
         const engine::FieldInfo* field = type.FindField(key);
         if (!field || value.is_null()) continue;
-        const engine::ValueType& fieldType = *field->type;
+        // An optional member is written as the value it holds.
+        const engine::ValueType& fieldType =
+            field->type->shape == engine::ValueType::Shape::Optional ? *field->type->element() : *field->type;
         switch (fieldType.shape) {
             case engine::ValueType::Shape::Scalar: node.SetAttribute(key, ScalarText(fieldType, value, key)); break;
             case engine::ValueType::Shape::Record: node.children.push_back(Element(fieldType, value, key)); break;
@@ -91,7 +93,8 @@ void ToNode(const engine::TypeInfo& type, const json& object, engine::Node& node
                 if (!value.is_array()) throw JsonError(fmt::format("\"{}\" is no list", key));
                 for (const json& item : value) node.children.push_back(Element(*fieldType.element(), item, key));
                 break;
-            case engine::ValueType::Shape::Custom: break;
+            case engine::ValueType::Shape::Custom:
+            case engine::ValueType::Shape::Optional: break;
         }
     }
 }
