@@ -1,0 +1,97 @@
+#include "StoryManager.h"
+
+#include "StoryButtons.h"
+#include "StorySegment.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "shell/sound/SoundManagerWwise.h"
+
+namespace shell {
+
+namespace {
+
+void Hide(engine::Component* handler) {
+    if (handler && handler->ActiveAndEnabled()) handler->GetObject().SetActive(false);
+}
+
+}  // namespace
+
+ENGINE_TYPE(StoryManager);
+
+void StoryManager::Describe(engine::Fields<StoryManager>& fields) {
+    fields("fadeImage", &StoryManager::fadeImage);
+    fields.Call("StartTheGame", &StoryManager::StartTheGame);
+    fields.Call("NextButtonDeactivation", &StoryManager::NextButtonDeactivation);
+}
+
+void StoryManager::Awake() {
+    for (auto* segment : GetObject().FindAllInChildren<StorySegment>(true)) storySegments.emplace_back(segment);
+    nextButtonHandler = GetObject().FindInChildren<NextButtonHandler>();
+    skipButtonHandler = GetObject().FindInChildren<SkipButtonHandler>();
+    totalStoryNumber = static_cast<int>(storySegments.size());
+    if (skipButtonHandler) skipButtonHandler->AddActionToButton([this] { Skip(); });
+}
+
+void StoryManager::Start() {
+    StartRoutine(PlaySegments());
+}
+
+void StoryManager::Skip() {
+    if (currentStoryIndex < totalStoryNumber) {
+        if (auto* director = storySegments[static_cast<size_t>(currentStoryIndex)]->GetPlayableDirector())
+            director->Stop();
+    }
+    StartTheGame();
+    if (skipButtonHandler) skipButtonHandler->GetObject().SetActive(false);
+}
+
+engine::Routine StoryManager::PlaySegments() {
+    while (currentStoryIndex < totalStoryNumber) {
+        auto& segment = *storySegments[static_cast<size_t>(currentStoryIndex)];
+        segment.GetObject().SetActive(true);
+        if (SoundManagerWwise::Instance)
+            SoundManagerWwise::Instance->PlayStorySound(currentStoryIndex + 1, &segment.GetObject());
+        co_await Fade(1, 0);
+        const auto* director = segment.GetPlayableDirector();
+        co_await engine::Seconds(director ? director->Duration() : 0);
+        co_await Fade(0, 1);
+        segment.GetObject().SetActive(false);
+        ++currentStoryIndex;
+    }
+}
+
+void StoryManager::StartTheGame() {
+    // The end of the story may be bound to more than one event; it leads on once.
+    if (ending) return;
+    ending = true;
+    Hide(nextButtonHandler.Get());
+    Hide(skipButtonHandler.Get());
+    StopAllRoutines();
+    StartRoutine(EndStory());
+}
+
+engine::Routine StoryManager::EndStory() {
+    // From wherever the cover stands, so that a covered screen does not flash open first.
+    co_await Fade(fadeImage ? fadeImage->color.a : 0, 1);
+    engine::Scenes::Load(kNextScene);
+}
+
+engine::Routine StoryManager::Fade(float from, float to) {
+    for (float elapsed = 0; elapsed < kFadeSeconds; elapsed += engine::Time::Delta()) {
+        SetFadeAlpha(from + (to - from) * (elapsed / kFadeSeconds));
+        co_await engine::NextFrame();
+    }
+    SetFadeAlpha(to);
+}
+
+void StoryManager::SetFadeAlpha(float alpha) {
+    if (fadeImage) fadeImage->color.a = alpha;
+}
+
+void StoryManager::NextButtonDeactivation() {
+    if (nextButtonHandler) nextButtonHandler->GetObject().SetActive(false);
+}
+
+}  // namespace shell
