@@ -13,6 +13,8 @@ void SkipButtonHandler::Awake() {
 }
 
 void SkipButtonHandler::AddActionToButton(std::function<void()> call) {
+    // The story wakes before its buttons, so the button may not be taken yet.
+    if (!button) button = GetObject().Get<engine::Button>();
     if (button) button->onClick.AddListener(std::move(call), LifeFlag());
 }
 

@@ -12,6 +12,21 @@ namespace shell {
 
 namespace {
 
+// Whether an object below the root is switched on all the way up to it. Read from the objects'
+// own switches, because the story wakes before the objects below it are brought to life.
+bool SwitchedOnBelow(const engine::Object& object, const engine::Object& root) {
+    for (const engine::Object* at = &object; at && at != &root; at = at->Parent())
+        if (!at->ActiveSelf()) return false;
+    return true;
+}
+
+template <class T>
+T* FirstActive(const engine::Object& root) {
+    for (T* handler : root.FindAllInChildren<T>(true))
+        if (SwitchedOnBelow(handler->GetObject(), root)) return handler;
+    return nullptr;
+}
+
 void Hide(engine::Component* handler) {
     if (handler && handler->ActiveAndEnabled()) handler->GetObject().SetActive(false);
 }
@@ -28,8 +43,8 @@ void StoryManager::Describe(engine::Fields<StoryManager>& fields) {
 
 void StoryManager::Awake() {
     for (auto* segment : GetObject().FindAllInChildren<StorySegment>(true)) storySegments.emplace_back(segment);
-    nextButtonHandler = GetObject().FindInChildren<NextButtonHandler>();
-    skipButtonHandler = GetObject().FindInChildren<SkipButtonHandler>();
+    nextButtonHandler = FirstActive<NextButtonHandler>(GetObject());
+    skipButtonHandler = FirstActive<SkipButtonHandler>(GetObject());
     totalStoryNumber = static_cast<int>(storySegments.size());
     if (skipButtonHandler) skipButtonHandler->AddActionToButton([this] { Skip(); });
 }
