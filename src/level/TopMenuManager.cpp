@@ -55,9 +55,9 @@ void TopMenuManager::Awake() {
     instance = this;
     moneyListener = SaveManager::OnMoneyAmountChanged.Add([this](MoneyType type) { UpdateMoney(type); }, LifeFlag());
     auto& root = GetObject();
-    coins.text = Part<engine::Text>(root, "ButtonHolder/CoinContainerButton/CoinText");
-    diamonds.text = Part<engine::Text>(root, "ButtonHolder/DiamondContainerButton/DiamondText");
-    tickets.text = Part<engine::Text>(root, "ButtonHolder/TicketContainerButton/TicketText");
+    coinText = Part<engine::Text>(root, "ButtonHolder/CoinContainerButton/CoinText");
+    diamondText = Part<engine::Text>(root, "ButtonHolder/DiamondContainerButton/DiamondText");
+    ticketText = Part<engine::Text>(root, "ButtonHolder/TicketContainerButton/TicketText");
     shineCoinObject = root.Find("ButtonHolder/CoinContainerButton/ShineCoin");
     shineDiamondObject = root.Find("ButtonHolder/DiamondContainerButton/ShineDiamond");
     experienceBar = Part<engine::Image>(root, "LeftMenu/ExperienceContainer/ExperienceBar/ExperienceBarProgress");
@@ -65,12 +65,6 @@ void TopMenuManager::Awake() {
     experienceLevelText = Part<engine::Text>(root, "LeftMenu/ExperienceContainer/ExpLvlTextParent/ExperienceLevelText");
     levelRushButton = root.Find("LeftMenu/LevelRushButton");
     rateUsButton = root.Find("RightMenu/RateUsTopMenuButton");
-    coins.spentSound = SoundManagerWwise::ui_coin_spent;
-    coins.earnedSound = SoundManagerWwise::ui_coin_collected;
-    diamonds.spentSound = SoundManagerWwise::diamond_spent;
-    diamonds.earnedSound = SoundManagerWwise::diamond_earn;
-    tickets.spentSound = SoundManagerWwise::ticket_spend;
-    tickets.earnedSound = SoundManagerWwise::ticket_win;
 }
 
 void TopMenuManager::OnEnable() {
@@ -91,9 +85,9 @@ void TopMenuManager::OnDestroy() {
 }
 
 void TopMenuManager::SetTopMenuData() {
-    for (Counter* counter : {&coins, &diamonds, &tickets}) {
-        counter->last = SaveManager::GetMoneyCount(counter->type);
-        Show(counter->text, counter->last);
+    for (Counter& counter : Counters()) {
+        counter.last = SaveManager::GetMoneyCount(counter.type);
+        Show(counter.text, counter.last);
     }
     const int experienceLevel = SaveManager::GetExperienceLevel();
     const int points = SaveManager::GetExperiencePoints();
@@ -103,9 +97,9 @@ void TopMenuManager::SetTopMenuData() {
     if (experienceText) experienceText->SetText(fmt::format("{}/{}", points, goalExperience));
     if (experienceBar) experienceBar->fillAmount = goalExperience > 0 ? static_cast<float>(points) / goalExperience : 0;
     using Quorvex::Analytics::AnalyticsBroadcaster;
-    AnalyticsBroadcaster::SetUserProperties("Total_Coins", coins.last, nullptr, nullptr);
-    AnalyticsBroadcaster::SetUserProperties("Total_Diamonds", diamonds.last, nullptr, nullptr);
-    AnalyticsBroadcaster::SetUserProperties("Total_Tickets", tickets.last, nullptr, nullptr);
+    AnalyticsBroadcaster::SetUserProperties("Total_Coins", lastCoinCount, nullptr, nullptr);
+    AnalyticsBroadcaster::SetUserProperties("Total_Diamonds", lastDiamondCount, nullptr, nullptr);
+    AnalyticsBroadcaster::SetUserProperties("Total_Tickets", lastTicketCount, nullptr, nullptr);
 }
 
 void TopMenuManager::SetMoneyText() {
@@ -122,10 +116,10 @@ engine::Routine TopMenuManager::CountInOrder() {
 }
 
 void TopMenuManager::SetManualCoinDiamondAmount(int coinCount, int diamondCount) {
-    coins.last = coinCount;
-    diamonds.last = diamondCount;
-    Show(coins.text, coinCount);
-    Show(diamonds.text, diamondCount);
+    lastCoinCount = coinCount;
+    lastDiamondCount = diamondCount;
+    Show(coinText, coinCount);
+    Show(diamondText, diamondCount);
 }
 
 void TopMenuManager::UpdateMoney(MoneyType moneyType) {
@@ -133,19 +127,27 @@ void TopMenuManager::UpdateMoney(MoneyType moneyType) {
     if (CounterOf(moneyType)) StartRoutine(Count(moneyType));
 }
 
-TopMenuManager::Counter* TopMenuManager::CounterOf(MoneyType type) {
-    for (Counter* counter : {&coins, &diamonds, &tickets})
-        if (counter->type == type) return counter;
-    return nullptr;
+std::array<TopMenuManager::Counter, 3> TopMenuManager::Counters() {
+    return {Counter{MoneyType::Coin, coinText, lastCoinCount, SoundManagerWwise::ui_coin_spent,
+                    SoundManagerWwise::ui_coin_collected},
+            Counter{MoneyType::Diamond, diamondText, lastDiamondCount, SoundManagerWwise::diamond_spent,
+                    SoundManagerWwise::diamond_earn},
+            Counter{MoneyType::Ticket, ticketText, lastTicketCount, SoundManagerWwise::ticket_spend,
+                    SoundManagerWwise::ticket_win}};
+}
+
+std::optional<TopMenuManager::Counter> TopMenuManager::CounterOf(MoneyType type) {
+    for (const Counter& counter : Counters())
+        if (counter.type == type) return counter;
+    return std::nullopt;
 }
 
 void TopMenuManager::ShowSavedAmountsNow() {
-    for (Counter* counter : {&coins, &diamonds, &tickets})
-        Show(counter->text, SaveManager::GetMoneyCount(counter->type));
+    for (const Counter& counter : Counters()) Show(counter.text, SaveManager::GetMoneyCount(counter.type));
 }
 
 engine::Routine TopMenuManager::Count(MoneyType type) {
-    Counter& counter = *CounterOf(type);
+    Counter counter = *CounterOf(type);
     const int from = counter.last;
     const int to = SaveManager::GetMoneyCount(type);
     if (to < from) Post(counter.spentSound);

@@ -1,6 +1,8 @@
 #pragma once
 // The main menu's top bar: coins, diamonds, tickets, experience, level rush and rate-us.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +32,7 @@ public:
     // "12,000": whole numbers with their thousands grouped.
     static std::string FormatAmount(long long amount);
 
-    engine::Text* CoinText() const { return coins.text.Get(); }
+    engine::Text* CoinText() const { return coinText.Get(); }
     engine::Object* RateUsButton() const { return rateUsButton.Get(); }
     engine::Object* GetCoinTransform() const { return shineCoinObject.Get(); }
     engine::Object* GetDiamondTransform() const { return shineDiamondObject.Get(); }
@@ -53,13 +55,14 @@ private:
     // One counter of the bar: its currency, text, shown amount and sounds.
     struct Counter {
         data::MoneyType type;
-        engine::Ref<engine::Text> text;
-        int last = 0;
+        engine::Ref<engine::Text>& text;
+        int& last;
         std::string_view spentSound;
         std::string_view earnedSound;
     };
 
-    Counter* CounterOf(data::MoneyType type);
+    std::optional<Counter> CounterOf(data::MoneyType type);
+    std::array<Counter, 3> Counters();
     void ShowSavedAmountsNow();
     engine::Routine Count(data::MoneyType type);
     engine::Routine CountInOrder();
@@ -68,9 +71,12 @@ private:
 
     static inline engine::Ref<TopMenuManager> instance;
 
-    Counter coins{data::MoneyType::Coin, {}, 0, {}, {}};
-    Counter diamonds{data::MoneyType::Diamond, {}, 0, {}, {}};
-    Counter tickets{data::MoneyType::Ticket, {}, 0, {}, {}};
+    engine::Ref<engine::Text> coinText;
+    engine::Ref<engine::Text> diamondText;
+    engine::Ref<engine::Text> ticketText;
+    int lastCoinCount = 0;
+    int lastDiamondCount = 0;
+    int lastTicketCount = 0;
     engine::Ref<engine::Object> shineCoinObject;
     engine::Ref<engine::Object> shineDiamondObject;
     int goalExperience = 0;
