@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "../ShellFixture.h"
+#include "shell/buttons/GameQuitButton.h"
+#include "shell/buttons/GoToMainMenu.h"
 #include "shell/buttons/ToggleType.h"
+#include "shell/menus/MenuSystem.h"
 #include "shell/sound/ButtonSounds.h"
 
 using namespace shell;
@@ -54,6 +57,31 @@ TEST_F(ButtonTypeTest, ATabToggleReportsSwitchingOffAsWellAsOn) {
     toggle.SetIsOn(true);
     toggle.SetIsOn(false);
     EXPECT_EQ(recording.changes, 2);
+}
+
+TEST_F(ButtonTypeTest, TheSmallMenuButtonsReturnToTheBaseMenuAndQuit) {
+    engine::Object& canvas = Root().AddChild("MenuCanvas");
+    canvas.Add<engine::Canvas>();
+    auto& menus = canvas.Add<MenuSystem>();
+    engine::Object& maps = canvas.AddChild("MapsMenu");
+    maps.Add<MenuScreen>();
+    engine::Object& pause = canvas.AddChild("PauseMenu");
+    pause.Add<MenuScreen>();
+    engine::Object& home = pause.AddChild("Home");
+    home.Add<engine::Button>();
+    home.Add<GoToMainMenu>();
+    engine::Object& quit = maps.AddChild("Quit");
+    quit.Add<engine::Button>();
+    quit.Add<GameQuitButton>();
+    Frame();
+    menus.ShowScreen("PauseMenu", 0, nullptr);
+
+    home.Get<engine::Button>()->Press();
+    EXPECT_FALSE(pause.ActiveSelf());
+    EXPECT_TRUE(maps.ActiveSelf());
+    EXPECT_FALSE(engine::Engine::QuitRequested());
+    quit.Get<engine::Button>()->Press();
+    EXPECT_TRUE(engine::Engine::QuitRequested());
 }
 
 }  // namespace
