@@ -30,11 +30,14 @@
 #include "engine/ui/EventPump.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Touches.h"
 #include "local/LocalAnalytics.h"
 #include "local/LocalDependencyCheck.h"
+#include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
 #include "services/AnalyticsService.h"
 #include "services/DependencyService.h"
+#include "services/FileStorageService.h"
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAnswers.h"
 #include "shell/developer/Cheater.h"
@@ -131,6 +134,7 @@ void GameHost::InstallServices() {
     fs::create_directories(cloudDir, error);
     if (error) engine::Log::Warning("Grillmont: the cloud folder {} cannot be made: {}", cloudDir, error.message());
     services::RemoteConfigService::Set(std::make_unique<local::LocalRemoteConfig>(cloudDir));
+    services::FileStorageService::Set(std::make_unique<local::LocalFileStorage>(cloudDir));
     services::DependencyService::Set(std::make_unique<local::LocalDependencyCheck>());
     services::AnalyticsServices::Clear();
     for (const char* name : kAnalyticsServices)
@@ -151,6 +155,7 @@ void GameHost::InstallSubsystems() {
     engine::Localization::LoadTerms();
     engine::Preferences::Install();
     engine::Input::Install();
+    engine::Touches::Install();
     engine::Layout::Install();
     engine::Physics::Install();
     engine::Tweens::Install();

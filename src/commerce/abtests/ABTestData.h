@@ -6,6 +6,8 @@
 
 #include "engine/core/Fields.h"
 
+namespace commerce {
+
 // One experiment as the remote list gives it.
 struct Experiment {
     std::string id;
@@ -47,3 +49,5 @@ struct ABTestData : Experiment {
                                                                                &ABTestData::structuredPayload);
     }
 };
+
+}  // namespace commerce

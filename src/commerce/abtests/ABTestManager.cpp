@@ -8,8 +8,13 @@
 #include "data/save/SaveManager.h"
 #include "engine/core/Log.h"
 
+namespace commerce {
+
 ENGINE_TYPE(ABTestManager);
 
+using data::GeneralConfig;
+using data::RemoteConfigContainer;
+using data::RemoteConfigIntegrator;
 using data::SaveManager;
 
 void ABTestManager::Awake() {
@@ -55,3 +60,5 @@ void ABTestManager::ABTestDataChanged(const std::vector<ABTestData>& changedData
         SaveManager::SaveTheObject(kSavedKey, activeABTests);
     }
 }
+
+}  // namespace commerce

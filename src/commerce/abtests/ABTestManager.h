@@ -9,6 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 
+namespace commerce {
+
 // Keeps an experiment from the first section notice in which it arrives active, with the group
 // and variant it had then, and drops it at the first in which it arrives inactive. One instance
 // is expected in every scene in which a tutorial runs.
@@ -37,3 +39,5 @@ private:
 
     std::vector<ABTestData> activeABTests;
 };
+
+}  // namespace commerce

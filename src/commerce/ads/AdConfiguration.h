@@ -3,6 +3,8 @@
 
 #include "engine/core/Fields.h"
 
+namespace commerce {
+
 // Read from the remote configuration's "general" section.
 struct AdConfiguration {
     float interstitialRatio = 0;
@@ -15,3 +17,5 @@ struct AdConfiguration {
                                                                           &AdConfiguration::isBannerActive);
     }
 };
+
+}  // namespace commerce

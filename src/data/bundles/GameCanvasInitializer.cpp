@@ -17,7 +17,7 @@ bool IsDigit(char c) {
 }  // namespace
 
 const engine::Template* GameCanvasInitializer::LoadCanvas(int mapID) {
-    if (PrefabLoader::MapBundle(mapID, "canvas")) return AssetBundleLoadCanvas(mapID);
+    if (PrefabLoader::MapBundle(fmt::format("map{:02}_canvas", mapID))) return AssetBundleLoadCanvas(mapID);
     return ResourceLoadCanvas(mapID);
 }
 
@@ -26,7 +26,7 @@ const engine::Template* GameCanvasInitializer::LoadCanvas(std::string_view mapID
 }
 
 const engine::Template* GameCanvasInitializer::AssetBundleLoadCanvas(int mapID) {
-    auto bundle = PrefabLoader::MapBundle(mapID, "canvas");
+    auto bundle = PrefabLoader::MapBundle(fmt::format("map{:02}_canvas", mapID));
     return bundle ? PrefabLoader::FromBundle(bundle, fmt::format("Map{:02}", mapID)) : nullptr;
 }
 

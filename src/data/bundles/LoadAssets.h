@@ -2,6 +2,8 @@
 // Finds the map bundles that were downloaded into the data folder, loads them and keeps them by
 // their own names, for the loaders of map data, templates and canvases.
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +35,11 @@ public:
     void AddAssetBundleToDictionary(const std::string& key, std::shared_ptr<engine::AssetBundle> value);
     // After a download: loads the bundles of the data folder again.
     static void LoadDownloadedAssets();
+    // Streams a file of the cloud file storage, as a routine of this loader: `action` on every
+    // progress report, `callback` once with the bytes; a failed download is logged and calls
+    // nothing.
+    void Download(const std::string& firebaseFolderPath, std::function<void(std::string bytes)> callback,
+                  std::function<void(int64_t bytesTransferred, int64_t totalByteCount)> action);
 
 protected:
     void Start() override;
@@ -40,6 +47,8 @@ protected:
 
 private:
     engine::Routine LoadAsset(std::string path);
+    engine::Routine DownloadRoutine(std::string path, std::function<void(std::string)> callback,
+                                    std::function<void(int64_t, int64_t)> action);
     bool IsBundleFile(const std::string& path) const;
 
     static inline LoadAssets* instance = nullptr;

@@ -19,19 +19,19 @@ std::map<std::string, BundleTemplate> bundleTemplates;
 
 }  // namespace
 
-std::shared_ptr<engine::AssetBundle> PrefabLoader::MapBundle(int mapID, std::string_view kind) {
+std::shared_ptr<engine::AssetBundle> PrefabLoader::MapBundle(const std::string& name) {
     const LoadAssets* loader = LoadAssets::Instance();
-    return loader ? loader->FindBundle(fmt::format("map{:02}_{}", mapID, kind)) : nullptr;
+    return loader ? loader->FindBundle(name) : nullptr;
 }
 
 const engine::Template* PrefabLoader::LoadPrefab(int mapID, std::string_view data, bool isInterior) {
     if (isInterior) return ResourceLoadPrefab(fmt::format("Prefabs/Interiors/{}", data));
-    if (MapBundle(mapID, "prefabs")) return AssetBundleLoadPrefab(mapID, data);
+    if (MapBundle(fmt::format("map{:02}_prefabs", mapID))) return AssetBundleLoadPrefab(mapID, data);
     return ResourceLoadPrefab(mapID, data);
 }
 
 const engine::Template* PrefabLoader::AssetBundleLoadPrefab(int mapID, std::string_view data) {
-    auto bundle = MapBundle(mapID, "prefabs");
+    auto bundle = MapBundle(fmt::format("map{:02}_prefabs", mapID));
     return bundle ? FromBundle(bundle, data) : nullptr;
 }
 

@@ -23,8 +23,8 @@ public:
     // A template of a loaded bundle by asset name, read once; null when missing or unreadable.
     static const engine::Template* FromBundle(const std::shared_ptr<engine::AssetBundle>& bundle,
                                               std::string_view name);
-    // The loaded bundle "map01_<kind>" of a map, or null.
-    static std::shared_ptr<engine::AssetBundle> MapBundle(int mapID, std::string_view kind);
+    // The loaded bundle of that name, such as "map01_prefabs", or null.
+    static std::shared_ptr<engine::AssetBundle> MapBundle(const std::string& name);
 };
 
 }  // namespace data

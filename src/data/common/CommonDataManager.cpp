@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/bundles/ParsedAssets.h"
 #include "data/maps/MapRequirementsInfo.h"
 #include "data/save/SaveManager.h"
@@ -110,7 +111,15 @@ int CommonDataManager::GetCompletedLevelCount(int forMapID) const {
     return counts[static_cast<size_t>(forMapID - 1)];
 }
 
-void CommonDataManager::OnSceneLoaded(engine::Scene&) {
+// The install date is reported once a run, at the first main menu.
+void CommonDataManager::OnSceneLoaded(engine::Scene& scene) {
+    if (!doesInstallTimeLogged && commonProgressInfo && scene.Name().find("MainMenu") != std::string::npos) {
+        const engine::Date& installed = commonProgressInfo->appStartDate;
+        Quorvex::Analytics::AnalyticsBroadcaster::SetUserProperties(
+            "Install_Time", fmt::format("{:04}{:02}{:02}", installed.Year(), installed.Month(), installed.Day()),
+            nullptr, nullptr);
+        doesInstallTimeLogged = true;
+    }
     if (possibleRewardList) possibleRewardList->CalculateTotalProbability();
 }
 

@@ -1,5 +1,8 @@
 #include "LevelInfoListModifierManager.h"
 
+#include "data/remote/GeneralConfig.h"
+#include "data/remote/RemoteConfigContainer.h"
+#include "data/remote/RemoteConfigIntegrator.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Log.h"
 
@@ -11,10 +14,13 @@ namespace {
 
 constexpr std::string_view kSaveKey = "ActiveLevelInfoListModifiers";
 
+constexpr std::string_view kGeneralSection = "general";
+
 }  // namespace
 
 void LevelInfoListModifierManager::Awake() {
     activeLevelInfoListModifiers.emplace();
+    RemoteConfigIntegrator::OnConfigInit.Add(this, &LevelInfoListModifierManager::OnRemoteConfigInitialized);
     if (!instance) instance = this;
 }
 
@@ -26,6 +32,7 @@ void LevelInfoListModifierManager::Start() {
 }
 
 void LevelInfoListModifierManager::OnDestroy() {
+    RemoteConfigIntegrator::OnConfigInit.Remove(this, &LevelInfoListModifierManager::OnRemoteConfigInitialized);
     if (instance == this) instance = nullptr;
 }
 
@@ -40,6 +47,13 @@ void LevelInfoListModifierManager::LevelInfoListModifiersChanged(
     std::optional<std::vector<LevelInfoListModifier>> changedData) {
     activeLevelInfoListModifiers = std::move(changedData);
     SaveManager::SaveTheObject(kSaveKey, activeLevelInfoListModifiers);
+}
+
+void LevelInfoListModifierManager::OnRemoteConfigInitialized(const std::string& configKey) {
+    if (configKey != kGeneralSection) return;
+    const auto general = RemoteConfigContainer::GetConfig<GeneralConfig>(kGeneralSection);
+    if (!general || !general->Enabled) return;
+    LevelInfoListModifiersChanged(general->LevelInfoListModifiers);
 }
 
 }  // namespace data

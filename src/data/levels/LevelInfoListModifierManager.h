@@ -19,7 +19,8 @@ public:
     const LevelInfoModifier* GetLevelInfoListModifier(int mapID, int levelID) const;
     // Makes the list (possibly none) the active one and saves it; levels take it when next set.
     void LevelInfoListModifiersChanged(std::optional<std::vector<LevelInfoListModifier>> changedData);
-    void OnRemoteConfigInitialized(std::string configKey);
+    // The "general" section changed: while it is enabled its list becomes the active one.
+    void OnRemoteConfigInitialized(const std::string& configKey);
 
     std::optional<std::vector<LevelInfoListModifier>> activeLevelInfoListModifiers;
 

@@ -36,7 +36,7 @@ public:
     // from "Data/Map01/NAME". None when missing or not a T. Callers copy what they keep.
     template <class T>
     static std::shared_ptr<const T> LoadData(int mapID, std::string_view data) {
-        return LoadData<T>(mapID, data, PrefabLoader::MapBundle(mapID, "data") != nullptr);
+        return LoadData<T>(mapID, data, PrefabLoader::MapBundle(fmt::format("map{:02}_data", mapID)) != nullptr);
     }
     template <class T>
     static std::shared_ptr<const T> LoadData(int mapID, std::string_view data, bool isAssetBundle) {
@@ -44,7 +44,7 @@ public:
     }
     template <class T>
     static std::shared_ptr<const T> AssetBundleLoad(int mapID, std::string_view data) {
-        auto bundle = PrefabLoader::MapBundle(mapID, "data");
+        auto bundle = PrefabLoader::MapBundle(fmt::format("map{:02}_data", mapID));
         return bundle ? ParsedAssets::FromBundle<T>(bundle, data) : nullptr;
     }
     template <class T>

@@ -1,5 +1,8 @@
 #include "MapEconomyModifierManager.h"
 
+#include "data/remote/GeneralConfig.h"
+#include "data/remote/RemoteConfigContainer.h"
+#include "data/remote/RemoteConfigIntegrator.h"
 #include "data/save/SaveManager.h"
 
 namespace data {
@@ -10,10 +13,13 @@ namespace {
 
 constexpr std::string_view kSaveKey = "ActiveMapEconomyModifiers";
 
+constexpr std::string_view kGeneralSection = "general";
+
 }  // namespace
 
 void MapEconomyModifierManager::Awake() {
     activeMapEconomyModifiers.emplace();
+    RemoteConfigIntegrator::OnConfigInit.Add(this, &MapEconomyModifierManager::OnRemoteConfigInitialized);
     if (!instance) instance = this;
 }
 
@@ -24,6 +30,7 @@ void MapEconomyModifierManager::Start() {
 }
 
 void MapEconomyModifierManager::OnDestroy() {
+    RemoteConfigIntegrator::OnConfigInit.Remove(this, &MapEconomyModifierManager::OnRemoteConfigInitialized);
     if (instance == this) instance = nullptr;
 }
 
@@ -45,6 +52,13 @@ void MapEconomyModifierManager::ApplyToMapTable() const {
     if (!table || !activeMapEconomyModifiers) return;
     for (const auto& modifier : *activeMapEconomyModifiers)
         table->OverwriteMapRequirementsWithRemoteConfig(modifier.mapID, modifier.mapRequirements);
+}
+
+void MapEconomyModifierManager::OnRemoteConfigInitialized(const std::string& configKey) {
+    if (configKey != kGeneralSection) return;
+    const auto general = RemoteConfigContainer::GetConfig<GeneralConfig>(kGeneralSection);
+    if (!general || !general->Enabled) return;
+    MapEconomyModifiersChanged(general->MapEconomyModifiers);
 }
 
 }  // namespace data

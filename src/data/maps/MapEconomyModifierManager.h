@@ -20,7 +20,8 @@ public:
     const MapEconomyModifier::UpgradePriceModifier* GetUpgradePriceModifier(int mapID) const;
     // Makes the list (possibly none) the active one, saves it and applies it to the map table.
     void MapEconomyModifiersChanged(std::optional<std::vector<MapEconomyModifier>> changedData);
-    void OnRemoteConfigInitialized(std::string configKey);
+    // The "general" section changed: while it is enabled its list becomes the active one.
+    void OnRemoteConfigInitialized(const std::string& configKey);
 
     std::optional<std::vector<MapEconomyModifier>> activeMapEconomyModifiers;
 

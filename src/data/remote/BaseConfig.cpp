@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+namespace data {
+
 namespace {
 
 std::string_view Trim(std::string_view text) {
@@ -55,3 +57,5 @@ double BaseConfig::ConvertDecimal(std::string_view text) {
         std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
     return error == std::errc() && end == digits.data() + digits.size() && std::isfinite(value) ? value : 0;
 }
+
+}  // namespace data

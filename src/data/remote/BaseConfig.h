@@ -8,6 +8,8 @@
 
 #include "data/records/SerializableDictionary.h"
 
+namespace data {
+
 // A section's values parsed into typed fields. Sections are built by their integrator and
 // parsed again whenever the section's values change.
 class BaseConfig {
@@ -39,3 +41,5 @@ public:
     // A decimal number; anything else is 0.
     static double ConvertDecimal(std::string_view text);
 };
+
+}  // namespace data

@@ -1,19 +1,74 @@
 #include "GeneralConfig.h"
 
 #include "JsonRecords.h"
+#include "data/maps/MapRequirementsInfo.h"
 #include "engine/core/Log.h"
+
+namespace data {
 
 namespace {
 
-// Runs one parsing step; what it throws is logged under the step's name and gives none.
+// Runs one parsing step; what it throws is logged after the step's own words and gives none.
 template <class Parse>
-auto Guarded(const char* step, Parse parse) -> decltype(parse()) {
+auto Guarded(std::string_view failure, Parse parse) -> decltype(parse()) {
     try {
         return parse();
     } catch (const std::exception& error) {
-        engine::Log::Info("GeneralConfig: {} failed with reason: {}", step, error.what());
+        engine::Log::Info("{}{}", failure, error.what());
         return std::nullopt;
     }
+}
+
+using commerce::CampaignData;
+using commerce::CampaignUIMenu;
+using commerce::ProductCampaignData;
+
+// The reward bundle of a product campaign's payload.
+struct MoneyValueRecord {
+    std::vector<CurrencyReward> rewards;
+
+    static void Describe(engine::Fields<MoneyValueRecord>& fields) { fields("rewards", &MoneyValueRecord::rewards); }
+};
+
+struct PayloadRewards {
+    MoneyValueRecord moneyValue;
+
+    static void Describe(engine::Fields<PayloadRewards>& fields) { fields("moneyValue", &PayloadRewards::moneyValue); }
+};
+
+// A product campaign made from a campaign and its payload.
+std::shared_ptr<ProductCampaignData> ProductCampaign(const CampaignData& campaign, CampaignUIMenu layout) {
+    auto product = std::make_shared<ProductCampaignData>(campaign);
+    const auto payload = JsonRecords::Parse<ProductCampaignData>(campaign.payload);
+    const auto rewards = JsonRecords::Parse<PayloadRewards>(campaign.payload);
+    if (!payload || !rewards) throw JsonRecords::JsonError(fmt::format("the campaign {} has no payload", campaign.id));
+    product->productID = payload->productID;
+    product->headerKey = payload->headerKey;
+    product->messageKey = payload->messageKey;
+    product->discountRatio = payload->discountRatio;
+    product->amountIncreaseRatio = payload->amountIncreaseRatio;
+    product->validForHours = payload->validForHours;
+    product->moneyValue = MoneyValue(rewards->moneyValue.rewards);
+    product->CampaignUIMenuType = layout;
+    return product;
+}
+
+// A map sold in the game costs what the map's requirements say.
+MoneyValue MapPrice(const std::string& productID) {
+    const MapRequirementsInfo* requirements = MapRequirementsInfo::Instance();
+    if (!requirements) throw std::runtime_error("there are no map requirements to price " + productID);
+    return MoneyValue({CurrencyReward(MoneyType::Coin, requirements->GetCoinByMapID(productID), false, false),
+                       CurrencyReward(MoneyType::Diamond, requirements->GetDiamondByMapID(productID), false, false)});
+}
+
+std::shared_ptr<CampaignData> ConvertCampaign(const CampaignData& campaign) {
+    if (campaign.type == "inAppCampaign") return ProductCampaign(campaign, CampaignUIMenu::Campaign);
+    if (campaign.type == "inGameCampaign") {
+        auto product = ProductCampaign(campaign, CampaignUIMenu::InGameProduct);
+        if (product->productID.find("Map") != std::string::npos) product->moneyValue = MapPrice(product->productID);
+        return product;
+    }
+    return std::make_shared<CampaignData>(campaign);
 }
 
 bool SwitchOf(const std::string* text) {
@@ -31,6 +86,12 @@ void GeneralConfig::SetConfigValues(const std::string& configKey, const ConfigVa
     const std::string* experiments = text(kABTestKey);
     ABExperiments = experiments ? ConvertExperiments(*experiments) : std::nullopt;
     if (ABExperiments) ConvertExperimentsPayload(*ABExperiments);
+    const std::string* campaigns = text(kCampaignKey);
+    Campaigns = campaigns ? ConvertCampaigns(*campaigns) : std::nullopt;
+    const std::string* levelInfos = text(kLevelInfosKey);
+    LevelInfoListModifiers = levelInfos ? ConvertLevelInfoListModifiers(*levelInfos) : std::nullopt;
+    const std::string* mapEconomy = text(kMapEconomyKey);
+    MapEconomyModifiers = mapEconomy ? ConvertMapEconomyModifiers(*mapEconomy) : std::nullopt;
     DailyBonusPushEnabled = SwitchOf(text(kDailyBonusPushKey));
     MenuTutorialEnabled = SwitchOf(text(kMenuTutorialKey));
     FriendsInviteEnabled = SwitchOf(text(kFriendsInviteKey));
@@ -39,20 +100,46 @@ void GeneralConfig::SetConfigValues(const std::string& configKey, const ConfigVa
     EnergyReloadTime = minutes >= 1 ? minutes : kDefaultEnergyReloadTime;
 }
 
-std::optional<AdConfiguration> GeneralConfig::ConvertAdConfiguration(const std::string& adConfigData) {
-    return Guarded("ConvertAdConfiguration", [&] { return JsonRecords::Parse<AdConfiguration>(adConfigData); });
+std::optional<commerce::AdConfiguration> GeneralConfig::ConvertAdConfiguration(const std::string& adConfigData) {
+    return Guarded("GeneralConfig: ConvertAdConfiguration failed with reason: ",
+                   [&] { return JsonRecords::Parse<commerce::AdConfiguration>(adConfigData); });
 }
 
-std::optional<std::vector<ABTestData>> GeneralConfig::ConvertExperiments(const std::string& experimentsData) {
-    return Guarded("ConvertExperiments", [&] { return JsonRecords::ParseList<ABTestData>(experimentsData); });
+std::optional<std::vector<commerce::ABTestData>> GeneralConfig::ConvertExperiments(const std::string& experimentsData) {
+    return Guarded("GeneralConfig: ConvertExperiments failed with reason: ",
+                   [&] { return JsonRecords::ParseList<commerce::ABTestData>(experimentsData); });
 }
 
-void GeneralConfig::ConvertExperimentsPayload(std::vector<ABTestData>& experiments) {
-    for (ABTestData& experiment : experiments) {
-        std::optional<ABTestPayload> payload;
+std::optional<std::vector<std::shared_ptr<CampaignData>>> GeneralConfig::ConvertCampaigns(
+    const std::string& campaignsData) {
+    return Guarded("GeneralConfig: ConvertCampaigns failed with reason: ",
+                   [&]() -> std::optional<std::vector<std::shared_ptr<CampaignData>>> {
+                       auto list = JsonRecords::ParseList<CampaignData>(campaignsData);
+                       if (!list) return std::nullopt;
+                       std::vector<std::shared_ptr<CampaignData>> campaigns;
+                       for (const CampaignData& campaign : *list) campaigns.push_back(ConvertCampaign(campaign));
+                       return campaigns;
+                   });
+}
+
+std::optional<std::vector<LevelInfoListModifier>> GeneralConfig::ConvertLevelInfoListModifiers(
+    const std::string& levelInfoData) {
+    return Guarded("GeneralConfig: ConvertLevelInfoListModifiers failed with reason: ",
+                   [&] { return JsonRecords::ParseList<LevelInfoListModifier>(levelInfoData); });
+}
+
+std::optional<std::vector<MapEconomyModifier>> GeneralConfig::ConvertMapEconomyModifiers(
+    const std::string& mapEconomyData) {
+    return Guarded("GeneralConfig: ConvertMapEconomyModifiers failed with reason: ",
+                   [&] { return JsonRecords::ParseList<MapEconomyModifier>(mapEconomyData); });
+}
+
+void GeneralConfig::ConvertExperimentsPayload(std::vector<commerce::ABTestData>& experiments) {
+    for (commerce::ABTestData& experiment : experiments) {
+        std::optional<commerce::ABTestPayload> payload;
         try {
             // An empty payload says nothing, as a null one does.
-            if (!experiment.payload.empty()) payload = JsonRecords::Parse<ABTestPayload>(experiment.payload);
+            if (!experiment.payload.empty()) payload = JsonRecords::Parse<commerce::ABTestPayload>(experiment.payload);
         } catch (const std::exception& error) {
             engine::Log::Info("GeneralConfig: ConvertExperimentsPayload failed with reason: {}", error.what());
             return;
@@ -63,3 +150,5 @@ void GeneralConfig::ConvertExperimentsPayload(std::vector<ABTestData>& experimen
         experiment.index = payload->index;
     }
 }
+
+}  // namespace data

@@ -4,6 +4,8 @@
 
 #include "engine/core/Node.h"
 
+namespace data {
+
 using nlohmann::json;
 using JsonError = JsonRecords::JsonError;
 
@@ -79,23 +81,26 @@ engine::Node Element(const engine::ValueType& type, const json& value, const std
     return element;
 }
 
+// One field's JSON value as the attribute or elements its description reads; an optional
+// field takes the form of the value it holds.
+void AddField(const engine::ValueType& fieldType, const std::string& key, const json& value, engine::Node& node) {
+    switch (fieldType.shape) {
+        case engine::ValueType::Shape::Scalar: node.SetAttribute(key, ScalarText(fieldType, value, key)); break;
+        case engine::ValueType::Shape::Record: node.children.push_back(Element(fieldType, value, key)); break;
+        case engine::ValueType::Shape::List:
+            if (!value.is_array()) throw JsonError(fmt::format("\"{}\" is no list", key));
+            for (const json& item : value) node.children.push_back(Element(*fieldType.element(), item, key));
+            break;
+        case engine::ValueType::Shape::Optional: AddField(*fieldType.element(), key, value, node); break;
+        case engine::ValueType::Shape::Custom: break;
+    }
+}
+
 void ToNode(const engine::TypeInfo& type, const json& object, engine::Node& node) {
     for (const auto& [key, value] : object.items()) {
         const engine::FieldInfo* field = type.FindField(key);
         if (!field || value.is_null()) continue;
-        // An optional member is written as the value it holds.
-        const engine::ValueType& fieldType =
-            field->type->shape == engine::ValueType::Shape::Optional ? *field->type->element() : *field->type;
-        switch (fieldType.shape) {
-            case engine::ValueType::Shape::Scalar: node.SetAttribute(key, ScalarText(fieldType, value, key)); break;
-            case engine::ValueType::Shape::Record: node.children.push_back(Element(fieldType, value, key)); break;
-            case engine::ValueType::Shape::List:
-                if (!value.is_array()) throw JsonError(fmt::format("\"{}\" is no list", key));
-                for (const json& item : value) node.children.push_back(Element(*fieldType.element(), item, key));
-                break;
-            case engine::ValueType::Shape::Custom:
-            case engine::ValueType::Shape::Optional: break;
-        }
+        AddField(*field->type, key, value, node);
     }
 }
 
@@ -134,3 +139,5 @@ bool JsonRecords::ReadList(const engine::ValueType& listType, void* list, std::s
     }
     return true;
 }
+
+}  // namespace data

@@ -8,6 +8,8 @@
 
 #include "engine/core/Fields.h"
 
+namespace data {
+
 // Reads JSON into any record that describes its fields, through that one description. Members
 // that the record lacks are ignored and null leaves a field as it is. An enumeration may come
 // as its number or its name; a text field takes an object or array as its JSON text, and a
@@ -39,3 +41,5 @@ private:
     static bool Read(const engine::TypeInfo& type, void* record, std::string_view text);
     static bool ReadList(const engine::ValueType& listType, void* list, std::string_view text);
 };
+
+}  // namespace data

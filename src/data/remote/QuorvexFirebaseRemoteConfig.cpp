@@ -2,8 +2,11 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "online/backend/QuorvexFirebaseDependencyChecker.h"
 #include "services/RemoteConfigService.h"
+
+namespace data {
 
 ENGINE_TYPE(QuorvexFirebaseRemoteConfig);
 
@@ -36,7 +39,9 @@ void QuorvexFirebaseRemoteConfig::ResetDefaults() {
 }
 
 void QuorvexFirebaseRemoteConfig::Start() {
-    auto* checker = QuorvexFirebaseDependencyChecker::Instance();
+    // A copy under a duplicate persistent root fetches nothing: the live one does.
+    if (GetObject().DestroyRequestedInHierarchy()) return;
+    auto* checker = online::QuorvexFirebaseDependencyChecker::Instance();
     if (!checker) return;
     checker->CheckAndFixDependenciesAsync([this](services::DependencyStatus status) { OnDependencies(status); }, false,
                                           LifeFlag());
@@ -94,3 +99,5 @@ void QuorvexFirebaseRemoteConfig::FetchComplete(TaskOutcome outcome) {
     }
     ResetDefaults();
 }
+
+}  // namespace data

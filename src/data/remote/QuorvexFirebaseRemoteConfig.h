@@ -11,6 +11,8 @@
 #include "engine/core/Event.h"
 #include "services/DependencyService.h"
 
+namespace data {
+
 // Fetches once when its scene starts it. Sections add their values to the defaults when they
 // wake; those present when the backend check answers are handed to the service.
 class QuorvexFirebaseRemoteConfig : public engine::Component {
@@ -44,3 +46,5 @@ private:
 
     static inline Defaults defaults = {{"dummy", "FALSE"}};
 };
+
+}  // namespace data

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
+namespace data {
+
 ENGINE_TYPE(RemoteConfigContainer);
 
 std::map<std::string, std::shared_ptr<BaseConfig>, std::less<>>& RemoteConfigContainer::dictionary() {
@@ -13,6 +15,7 @@ std::map<std::string, std::shared_ptr<BaseConfig>, std::less<>>& RemoteConfigCon
 
 void RemoteConfigContainer::Start() {
     const engine::Object& self = GetObject();
+    if (self.DestroyRequestedInHierarchy()) return;
     for (size_t i = 0; i < self.ChildCount(); ++i)
         if (auto* integrator = self.Child(i).Get<RemoteConfigIntegrator>())
             dictionary().emplace(integrator->configKey, integrator->Config());
@@ -26,3 +29,5 @@ std::shared_ptr<BaseConfig> RemoteConfigContainer::Find(std::string_view key) {
 void RemoteConfigContainer::WrongClass(std::string_view key) {
     engine::Log::Error("RemoteConfigContainer: the section \"{}\" is of another class", key);
 }
+
+}  // namespace data

@@ -10,6 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 
+namespace data {
+
 // Registers, when it starts, the section of each child integrator in child order. A key is
 // registered once per run: the registry keeps the first section objects, the very ones that
 // later fetches update, so readers that keep one see every update.
@@ -36,3 +38,5 @@ private:
     static void WrongClass(std::string_view key);
     static std::map<std::string, std::shared_ptr<BaseConfig>, std::less<>>& dictionary();
 };
+
+}  // namespace data

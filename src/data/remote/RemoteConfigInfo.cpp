@@ -1,3 +1,7 @@
 #include "RemoteConfigInfo.h"
 
+namespace data {
+
 ENGINE_TYPE(RemoteConfigInfo);
+
+}  // namespace data

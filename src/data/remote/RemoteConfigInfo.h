@@ -6,6 +6,8 @@
 
 #include "engine/core/Fields.h"
 
+namespace data {
+
 // One key of a section and its default value as text.
 struct RemoteConfigValue {
     std::string itemKey;
@@ -26,3 +28,5 @@ struct RemoteConfigInfo {
         fields("RemoteValues", &RemoteConfigInfo::RemoteValues);
     }
 };
+
+}  // namespace data

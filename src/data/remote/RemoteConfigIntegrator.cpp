@@ -3,29 +3,20 @@
 #include "GeneralConfig.h"
 #include "QuorvexFirebaseRemoteConfig.h"
 #include "RemoteConfigInfo.h"
+#include "data/EnumName.h"
 #include "data/save/SaveManager.h"
 #include "engine/assets/Records.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
+namespace data {
+
 ENGINE_TYPE(RemoteConfigIntegrator);
 
-using data::SaveManager;
-
-namespace {
-
-// A copy of a root that destroys itself as a duplicate must not act on the live sections.
-bool BeingDestroyed(const engine::Object& object) {
-    for (const engine::Object* at = &object; at; at = at->Parent())
-        if (at->DestroyRequested()) return true;
-    return false;
-}
-
-}  // namespace
-
 void RemoteConfigIntegrator::Awake() {
-    if (BeingDestroyed(GetObject())) return;
+    // The copy under a duplicate persistent root, which destroys itself, leaves the live sections alone.
+    if (GetObject().DestroyRequestedInHierarchy()) return;
     engine::Log::Info("Remote: Register for the event {}", configKey);
     QuorvexFirebaseRemoteConfig::OnRemoteDataFetch.Add(this, &RemoteConfigIntegrator::OnRemoteDataFetch);
     LoadSavedValues();
@@ -63,10 +54,8 @@ void RemoteConfigIntegrator::CreateConfig() {
         case ConfigType::GeneralConfig: config = std::make_shared<GeneralConfig>(); return;
         case ConfigType::Campaign:
         case ConfigType::ProductCampaign:
-            engine::Log::Error(
-                "RemoteConfigIntegrator: {} names no section class; the section \"{}\" has none",
-                engine::detail::FormatEnum(engine::EnumNames<ConfigType>::Get(), static_cast<int>(configType)),
-                configKey);
+            engine::Log::Error("RemoteConfigIntegrator: {} names no section class; the section \"{}\" has none",
+                               EnumName(configType), configKey);
             return;
     }
 }
@@ -113,3 +102,5 @@ void RemoteConfigIntegrator::RaiseConfigInit(const char* why) {
     OnConfigInit.Raise(configKey);
     engine::Log::Info(why);
 }
+
+}  // namespace data

@@ -14,6 +14,8 @@ namespace engine {
 class Scene;
 }
 
+namespace data {
+
 // Wakes with the saved values of its section (or, with none saved, its defaults asset, which it
 // saves), builds the section object and adds its values to the remote defaults. After a fetch it
 // takes over the fetched values of the keys it holds. Each time, and after every scene load, it
@@ -60,4 +62,6 @@ private:
     std::shared_ptr<BaseConfig> config;
 };
 
-ENGINE_ENUM(RemoteConfigIntegrator::ConfigType, "BaseConfig", "Campaign", "ProductCampaign", "GeneralConfig");
+}  // namespace data
+
+ENGINE_ENUM(data::RemoteConfigIntegrator::ConfigType, "BaseConfig", "Campaign", "ProductCampaign", "GeneralConfig");

@@ -230,9 +230,9 @@ void SaveManager::UpdateVersion() {
     SaveFortuneCoinValue(kFortuneCoinValueAfterUpdate);
     SetVersion(engine::App::Version());
     Quorvex::Analytics::AnalyticsBroadcaster::LogCustomEvent(kTotalMoneyOnUpdate, "Coin",
-                                                   static_cast<float>(GetMoneyCount(MoneyType::Coin)));
+                                                             static_cast<float>(GetMoneyCount(MoneyType::Coin)));
     Quorvex::Analytics::AnalyticsBroadcaster::LogCustomEvent(kTotalMoneyOnUpdate, "Diamond",
-                                                   static_cast<float>(GetMoneyCount(MoneyType::Diamond)));
+                                                             static_cast<float>(GetMoneyCount(MoneyType::Diamond)));
 }
 
 std::string SaveManager::GetVersion() {

@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
+namespace online {
+
 ENGINE_TYPE(QuorvexFirebaseDependencyChecker);
 
 namespace {
@@ -84,3 +86,5 @@ void QuorvexFirebaseDependencyChecker::Completed(services::TaskOutcome outcome, 
     std::swap(queued, activeAction);
     queued.Raise(result);
 }
+
+}  // namespace online

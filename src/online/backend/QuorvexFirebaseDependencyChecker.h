@@ -10,6 +10,8 @@
 #include "engine/core/Event.h"
 #include "services/DependencyService.h"
 
+namespace online {
+
 // Runs the backend's check-and-fix once and hands its first completed status to every request.
 // Requests made while a check runs wait for it; a failed or cancelled check caches nothing, so
 // the next request runs it again. Keeps its first instance across scene loads.
@@ -47,3 +49,5 @@ private:
     static inline engine::Event<DependencyStatus> activeAction;
     static inline bool isDependencyCheckActive = false;
 };
+
+}  // namespace online

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 
 using data::SaveManager;
+using namespace commerce;
 
 namespace {
 

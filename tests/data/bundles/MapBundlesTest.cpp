@@ -13,6 +13,7 @@
 #include "data/bundles/LoadAssets.h"
 #include "data/bundles/ParsedAssets.h"
 #include "data/bundles/PrefabLoader.h"
+#include "data/maps/DataManager.h"
 #include "data/tables/ItemInfo.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/BundleCache.h"
@@ -85,8 +86,9 @@ TEST_F(MapBundlesTest, PackedMapOverridesItsOwnMapOnly) {
     EXPECT_EQ(loader.AssetBundleDic().size(), 3u);
     EXPECT_TRUE(loader.FindBundle("map01_canvas"));
 
-    EXPECT_EQ(FirstPrice(ParsedAssets::FromBundle<ItemInfoList>(loader.FindBundle("map01_data"), "ItemInfoList")), 111);
-    EXPECT_EQ(FirstPrice(ParsedAssets::FromResources<ItemInfoList>("Data/Map02/ItemInfoList")), 20);
+    EXPECT_EQ(FirstPrice(DataManager::LoadData<ItemInfoList>(1, "ItemInfoList")), 111);
+    EXPECT_EQ(FirstPrice(DataManager::LoadData<ItemInfoList>(1, "ItemInfoList", false)), 10);
+    EXPECT_EQ(FirstPrice(DataManager::LoadData<ItemInfoList>(2, "ItemInfoList")), 20);
     EXPECT_EQ(PrefabLoader::LoadPrefab(1, "Grill", false)->Name(), "Grill111");
     EXPECT_EQ(PrefabLoader::LoadPrefab(2, "Grill", false)->Name(), "Grill20");
     EXPECT_EQ(GameCanvasInitializer::LoadCanvas("Map01")->Name(), "Canvas111");

@@ -126,11 +126,13 @@ TEST_F(StringSerializerTest, MembersThatHoldNothingAreLeftOutAndReadBackAsNothin
 
 // Line ends are the one exception: as in any XML, a carriage return reads back as a line feed.
 TEST_F(StringSerializerTest, AnyTextComesBackAsItWas) {
-    const std::vector<std::string> texts = {"", " ", "  two  ", "a\nb\n", "\t", std::string("\x01\x1f", 2), "]]>", "&amp;"};
+    const std::vector<std::string> texts = {"",    " ",    "  two  ", "a\nb\n", "\t", std::string("\x01\x1f", 2),
+                                            "]]>", "&amp;"};
     for (const auto& text : texts) {
         ProgressInfo progress;
         progress.ReferrerID = text;
-        const auto back = StringSerializer::DeserializeObject<ProgressInfo>(StringSerializer::SerializeObject(progress));
+        const auto back =
+            StringSerializer::DeserializeObject<ProgressInfo>(StringSerializer::SerializeObject(progress));
         ASSERT_TRUE(back) << text;
         EXPECT_EQ(back->ReferrerID, text);
     }

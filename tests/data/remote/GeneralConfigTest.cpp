@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "data/maps/MapRequirementsInfo.h"
 #include "data/remote/GeneralConfig.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+
+using namespace data;
+using namespace commerce;
 
 namespace {
 
@@ -50,6 +55,78 @@ TEST(GeneralConfigTest, UnreadableJsonIsLoggedAndGivesNone) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[0].starts_with("GeneralConfig: ConvertAdConfiguration failed with reason: ")) << lines[0];
     EXPECT_TRUE(lines[1].starts_with("GeneralConfig: ConvertExperiments failed with reason: ")) << lines[1];
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GeneralConfigTest, ModifierListsReadEnumsByNumberOrNameAndAMistypeDropsTheList) {
+    const auto levels = GeneralConfig::ConvertLevelInfoListModifiers(R"([{"mapID": 2, "levelInfoModifiers": [
+        {"levelID": 3, "customerExtra": 2, "targetGroups": [{"target": "Customer", "targetValue": 12},
+                                                            {"target": 2, "additionalTargets": ["NoBurn", 2]}]}]}])");
+    ASSERT_TRUE(levels);
+    const auto& groups = (*levels)[0].levelInfoModifiers.at(0).targetGroups;
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].target, level::MainTarget::Customer);
+    EXPECT_EQ(groups[1].target, level::MainTarget::Order);
+    EXPECT_EQ(groups[1].additionalTargets, (std::vector<level::SecondaryTarget>{level::SecondaryTarget::NoBurn,
+                                                                                level::SecondaryTarget::NoDisposal}));
+
+    const auto economy = GeneralConfig::ConvertMapEconomyModifiers(
+        R"([{"mapID": 3, "upgradePriceModifier": {"itemPriceMultiplier": 1.5}}])");
+    ASSERT_TRUE(economy);
+    EXPECT_FLOAT_EQ((*economy)[0].upgradePriceModifier.itemPriceMultiplier, 1.5f);
+    EXPECT_FLOAT_EQ((*economy)[0].upgradePriceModifier.slotPriceMultiplier, 1.0f);
+    EXPECT_EQ(GeneralConfig::ConvertMapEconomyModifiers(R"([{"mapID": "three"}])"), std::nullopt);
+    EXPECT_EQ(GeneralConfig::ConvertLevelInfoListModifiers(R"([{"mapID": 1, "levelInfoModifiers": 5}])"), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GeneralConfigTest, CampaignsBecomeProductOffersByTypeAndOneBadElementDropsTheList) {
+    engine::Assets::SetRoot(std::string(GRILLMONT_SOURCE_DIR) + "/assets");
+    const MapRequirementsInfo* maps = MapRequirementsInfo::Instance();
+    ASSERT_NE(maps, nullptr);
+    const auto campaigns = GeneralConfig::ConvertCampaigns(R"([
+        {"id": "weekend", "type": "inAppCampaign", "isActive": true, "startDate": "2026-12-24T00:00:00",
+         "payload": {"productID": "coins_2", "discountRatio": 0.3,
+                     "moneyValue": {"rewards": [{"type": "Coin", "amount": 500}, {"type": 1, "amount": 5}]}}},
+        {"id": "map", "type": "inGameCampaign", "payload": "{\"productID\": \"Map03\", \"headerKey\": \"Map/Offer\"}"},
+        {"id": "later", "type": "somethingNew", "spriteNames": ["a", "b"]}
+    ])");
+    ASSERT_TRUE(campaigns);
+    ASSERT_EQ(campaigns->size(), 3u);
+    auto* weekend = dynamic_cast<ProductCampaignData*>((*campaigns)[0].get());
+    ASSERT_NE(weekend, nullptr);
+    EXPECT_EQ(weekend->CampaignUIMenuType, CampaignUIMenu::Campaign);
+    EXPECT_EQ(weekend->productID, "coins_2");
+    EXPECT_FLOAT_EQ(weekend->discountRatio, 0.3f);
+    EXPECT_EQ(weekend->moneyValue.ToString(), MoneyValue({CurrencyReward(MoneyType::Coin, 500, false, false),
+                                                          CurrencyReward(MoneyType::Diamond, 5, false, false)})
+                                                  .ToString());
+    EXPECT_EQ(weekend->startDate, engine::Date(2026, 12, 24));
+    EXPECT_TRUE(weekend->isActive);
+
+    auto* map = dynamic_cast<ProductCampaignData*>((*campaigns)[1].get());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->CampaignUIMenuType, CampaignUIMenu::InGameProduct);
+    EXPECT_EQ(map->headerKey, "Map/Offer");
+    ASSERT_TRUE(map->moneyValue.rewards);
+    EXPECT_EQ(
+        *map->moneyValue.rewards,
+        (std::vector<CurrencyReward>{CurrencyReward(MoneyType::Coin, maps->GetCoinByMapID(3), false, false),
+                                     CurrencyReward(MoneyType::Diamond, maps->GetDiamondByMapID(3), false, false)}));
+
+    EXPECT_EQ(dynamic_cast<ProductCampaignData*>((*campaigns)[2].get()), nullptr);
+    EXPECT_EQ((*campaigns)[2]->spriteNames, (std::vector<std::string>{"a", "b"}));
+
+    EXPECT_EQ(GeneralConfig::ConvertCampaigns(R"([{"type": "somethingNew"}, {"type": "inAppCampaign"}])"), std::nullopt)
+        << "a product campaign without a payload";
+    EXPECT_EQ(GeneralConfig::ConvertCampaigns(R"([{"type": "inAppCampaign", "payload": "{bad"}])"), std::nullopt);
+    EXPECT_EQ(GeneralConfig::ConvertCampaigns(R"([{"startDate": "soon"}])"), std::nullopt);
 }
 
 }  // namespace

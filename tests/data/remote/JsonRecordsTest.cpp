@@ -4,6 +4,9 @@
 #include "commerce/ads/AdConfiguration.h"
 #include "data/remote/JsonRecords.h"
 
+using data::JsonRecords;
+using namespace commerce;
+
 namespace {
 
 enum class Layout { StarterPack, Campaign, OneProduct };

@@ -8,6 +8,7 @@
 #include "data/remote/QuorvexFirebaseRemoteConfig.h"
 #include "data/remote/RemoteConfigContainer.h"
 #include "data/remote/RemoteConfigIntegrator.h"
+#include "data/runtime/QuorvexDontDestroyOnLoad.h"
 #include "data/save/SaveManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/App.h"
@@ -20,7 +21,9 @@
 #include "online/backend/QuorvexFirebaseDependencyChecker.h"
 #include "services/ServiceAnswers.h"
 
-using data::SaveManager;
+using namespace data;
+using data::QuorvexDontDestroyOnLoad;
+using online::QuorvexFirebaseDependencyChecker;
 
 namespace {
 
@@ -51,15 +54,22 @@ protected:
         services::RemoteConfigService::Set(std::make_unique<local::LocalRemoteConfig>(cloud.Path().string()));
         services::DependencyService::Set(std::make_unique<local::LocalDependencyCheck>());
         scene = std::make_unique<engine::Scene>("GameLogo");
-        engine::Object& services = scene->Root().AddChild("Services");
+        RemoteConfigIntegrator& integrator = Build(*scene);
+        scene->Activate();
+        return integrator;
+    }
+    // The services of the first scene, under the persistent root as the game has them.
+    static RemoteConfigIntegrator& Build(engine::Scene& into) {
+        engine::Object& root = into.Root().AddChild("PersistentRoot");
+        root.Add<QuorvexDontDestroyOnLoad>();
+        engine::Object& services = root.AddChild("Services");
         services.Add<QuorvexFirebaseDependencyChecker>();
         services.Add<QuorvexFirebaseRemoteConfig>();
-        engine::Object& container = scene->Root().AddChild("RemoteConfig");
+        engine::Object& container = root.AddChild("RemoteConfig");
         container.Add<RemoteConfigContainer>();
         auto& integrator = container.AddChild("Section").Add<RemoteConfigIntegrator>();
         integrator.configType = RemoteConfigIntegrator::ConfigType::GeneralConfig;
         integrator.configKey = "general";
-        scene->Activate();
         return integrator;
     }
     static GeneralConfig& General(RemoteConfigIntegrator& integrator) {
@@ -154,12 +164,29 @@ TEST_F(RemoteConfigTest, WithTheBackendUnavailableNothingIsFetchedAndTheErrorIsL
                   "QuorvexFirebaseRemoteConfig: Could not resolve all Firebase dependencies: UnavailableMissing"}));
 }
 
+TEST_F(RemoteConfigTest, ADuplicateRootLeavesTheLiveSectionsAndTheirFetchAlone) {
+    auto& live = Launch("general_energy_reload_time = 45\n");
+    Frames(3);
+    const auto* root = QuorvexDontDestroyOnLoad::Instance.Get();
+    ASSERT_NE(root, nullptr);
+    cloud.Write(local::LocalRemoteConfig::kFileName, "general_energy_reload_time = 50\n");
+    engine::Scenes::SetBuilder([](const std::string& name) {
+        auto next = std::make_unique<engine::Scene>(name);
+        Build(*next);
+        return next;
+    });
+    engine::Scenes::LoadNow("GameLogo");
+    Frames(4);
+    EXPECT_EQ(QuorvexDontDestroyOnLoad::Instance.Get(), root);
+    EXPECT_EQ(RemoteConfigContainer::GetConfig<GeneralConfig>("general"), live.Config());
+    EXPECT_EQ(General(live).EnergyReloadTime, 45) << "the copy fetched nothing";
+    EXPECT_EQ(*Saved()->Find("general_energy_reload_time"), "45");
+}
+
 TEST_F(RemoteConfigTest, EverySceneLoadTellsTheListenersAgainAndAGoneSectionIsSilent) {
     auto& integrator = Launch("");
     Frames(3);
     heard.clear();
-    engine::Object& kept = *integrator.GetObject().Parent();
-    engine::Scenes::KeepAcrossLoads(kept);
     engine::Scenes::SetBuilder([](const std::string& name) { return std::make_unique<engine::Scene>(name); });
     engine::Scenes::LoadNow("MainMenu");
     EXPECT_EQ(heard, (std::vector<std::string>{"general"}));

@@ -126,4 +126,26 @@ TEST_F(ImageGeometryTest, TilesRepeatAtTheSpriteSizeAndCutTheLastOnes) {
     }
 }
 
+TEST_F(ImageGeometryTest, AnOffsetShiftsTheTilesAndCutsBothEdges) {
+    image->sprite.value = "ui/pattern";
+    image->type = ImageType::Tiled;
+    object->SetSize({160, 96});
+    image->tileOffset = {1.25f, 0};  // whole tiles do not count: a quarter tile to the left
+    const Mesh mesh = image->BuildMesh({});
+    ASSERT_EQ(mesh.indices.size(), 3u * 2 * 6);  // 48 + 64 + 48 units across
+    EXPECT_NEAR(Area(mesh), 160 * 96, 0.5f);
+    const SpriteFrame frame = Sprites::Frame(*image->GetSprite());
+    const glm::vec2 span = frame.uv.max - frame.uv.min;
+    const glm::vec2 origin(920 - 16, -48);
+    for (size_t quad = 0; quad < mesh.vertices.size(); quad += 4) {
+        const glm::vec2 centre = (mesh.vertices[quad].position + mesh.vertices[quad + 2].position) * 0.5f;
+        const glm::vec2 tile = glm::floor((centre - origin) / 64.0f) * 64.0f + origin;
+        for (size_t corner = quad; corner < quad + 4; ++corner) {
+            const glm::vec2 within = (mesh.vertices[corner].position - tile) / 64.0f;
+            EXPECT_NEAR(mesh.vertices[corner].uv.x, frame.uv.min.x + within.x * span.x, 1e-4);
+            EXPECT_NEAR(mesh.vertices[corner].uv.y, frame.uv.max.y - within.y * span.y, 1e-4);
+        }
+    }
+}
+
 }  // namespace

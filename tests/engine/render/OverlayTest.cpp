@@ -86,6 +86,12 @@ TEST_F(OverlayTest, ShineCrossesInsideTheImageShapeOnSchedule) {
     EXPECT_FLOAT_EQ(shine.Progress(0.5), 0.5f);
     EXPECT_LT(shine.Progress(2), 0);  // resting between sweeps
     EXPECT_FLOAT_EQ(shine.Progress(4.25), 0.25f);
+    shine.placed = true;  // code moves the band now
+    shine.location = 0.7f;
+    EXPECT_FLOAT_EQ(shine.Progress(2), 0.7f);
+    shine.location = 3;
+    EXPECT_FLOAT_EQ(shine.Progress(4.25), 1);
+    shine.placed = false;
     shine.delay = -0.5f;  // starts half-way
     DrawList list;
     shine.Populate(list, 1);  // real time is 0 here, so the band crosses the middle

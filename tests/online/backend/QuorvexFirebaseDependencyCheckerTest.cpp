@@ -8,6 +8,7 @@
 #include "online/backend/QuorvexFirebaseDependencyChecker.h"
 #include "services/ServiceAnswers.h"
 
+using online::QuorvexFirebaseDependencyChecker;
 using services::DependencyStatus;
 
 namespace {

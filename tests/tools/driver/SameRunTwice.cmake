@@ -1,5 +1,4 @@
-# One seed and one script give the same tree twice over the engine showcase; another seed gives
-# another run.
+# One seed and one script give the same tree twice; another seed gives another run.
 function(drive seed result)
     execute_process(COMMAND ${DRIVE} --scene EngineShowcase --seed ${seed} ${SCRIPT} WORKING_DIRECTORY ${SOURCE_DIR}
                     OUTPUT_VARIABLE output RESULT_VARIABLE code ERROR_QUIET)

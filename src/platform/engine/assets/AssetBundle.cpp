@@ -36,19 +36,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
-// A path of the assets folder's kind: relative, with forward slashes and no step upwards.
-bool IsAssetPath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view step = path.substr(start, end - start);
-        if (step.empty() || step == "." || step == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 // A bundle's own name, kept as the archive comment: lower-case letters, digits and underscores.
 bool IsBundleName(std::string_view name) {
     constexpr size_t kMaxNameLength = 64;
@@ -106,7 +93,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Load(const std::string& file) {
         if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &stat) != 0) Fail(file, zip_strerror(archive.get()));
         const std::string_view name = stat.name;
         if (!name.empty() && name.back() == '/') continue;  // a folder entry
-        if (!IsAssetPath(name)) Fail(file, fmt::format("\"{}\" is not a relative asset path", name));
+        if (!Assets::IsAssetPath(name)) Fail(file, fmt::format("\"{}\" is not a relative asset path", name));
         if (stat.encryption_method != ZIP_EM_NONE) Fail(file, fmt::format("{} is encrypted", name));
         total += stat.size;
         if (total > kMaxBundleBytes) Fail(file, "its assets unpack to more than a gigabyte");

@@ -97,4 +97,17 @@ void Assets::Clear() {
     bundles.clear();
 }
 
+// A path of the assets folder's kind: relative, with forward slashes and no step upwards.
+bool Assets::IsAssetPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view step = path.substr(start, end - start);
+        if (step.empty() || step == "." || step == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace engine

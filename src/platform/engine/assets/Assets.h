@@ -33,6 +33,8 @@ public:
     // Files below a folder, as paths relative to the source; each path once.
     static std::vector<std::string> List(std::string_view folder);
     static void Clear();
+    // A path of the assets folder's kind: relative, with forward slashes and no step upwards.
+    static bool IsAssetPath(std::string_view path);
 };
 
 }  // namespace engine

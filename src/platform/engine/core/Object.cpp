@@ -74,9 +74,13 @@ void Object::UpdateMatrix() const {
     }
     const float radians = glm::radians(transform_.rotation.z);
     const float c = std::cos(radians), s = std::sin(radians);
+    // Seen straight on, a turn about the upright axis narrows the picture and one about the level
+    // axis flattens it.
+    const float width = transform_.scale.x * std::cos(glm::radians(transform_.rotation.y));
+    const float height = transform_.scale.y * std::cos(glm::radians(transform_.rotation.x));
     Matrix localMatrix(1.0f);
-    localMatrix[0] = glm::vec3(c * transform_.scale.x, s * transform_.scale.x, 0);
-    localMatrix[1] = glm::vec3(-s * transform_.scale.y, c * transform_.scale.y, 0);
+    localMatrix[0] = glm::vec3(c * width, s * width, 0);
+    localMatrix[1] = glm::vec3(-s * height, c * height, 0);
     localMatrix[2] = glm::vec3(local, 1);
     world_ = parentMatrix * localMatrix;
     rect_.min = -transform_.pivot * span;

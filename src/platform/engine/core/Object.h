@@ -93,6 +93,12 @@ public:
     static uint64_t LayoutChanges() { return layoutChanges_; }
     void ClearLayoutDirty() { layoutDirty_ = false; }
     bool DestroyRequested() const { return destroyRequested_; }
+    // This object or one of its ancestors is to be destroyed at the frame's end.
+    bool DestroyRequestedInHierarchy() const {
+        for (const Object* at = this; at; at = at->parent_)
+            if (at->destroyRequested_) return true;
+        return false;
+    }
     void RequestDestroy() { destroyRequested_ = true; }
     std::unique_ptr<Object> Detach();
     void AdoptChild(std::unique_ptr<Object> child, int index = -1);

@@ -27,7 +27,7 @@ struct Transform {
     glm::vec2 position{0};
     glm::vec2 size{0};
     float z = 0;
-    glm::vec3 rotation{0};  // Euler angles in degrees; drawing turns by z
+    glm::vec3 rotation{0};  // Euler angles in degrees: z turns in the plane, y narrows and x flattens
     glm::vec3 scale{1};
 };
 

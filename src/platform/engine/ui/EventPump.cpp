@@ -6,6 +6,7 @@
 
 #include "Input.h"
 #include "Screen.h"
+#include "Touches.h"
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
 
@@ -56,9 +57,13 @@ void OnKey(const SDL_KeyboardEvent& key) {
     if (auto editing = EditingKey(code)) Input::KeyPress(*editing);
 }
 
-// One finger at a time is the pointer; others are ignored until it lifts.
+// Every finger is a touch; one finger at a time is the pointer, and others are ignored by it until
+// it lifts.
 void OnFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
+    if (event.type == SDL_FINGERDOWN) Touches::Down(finger.fingerId, FingerPixel(finger));
+    if (event.type == SDL_FINGERMOTION) Touches::Move(finger.fingerId, FingerPixel(finger));
+    if (event.type == SDL_FINGERUP) Touches::Up(finger.fingerId);
     if (event.type == SDL_FINGERDOWN) {
         if (fingerDown) return;
         fingerDown = true;

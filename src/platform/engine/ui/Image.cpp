@@ -51,19 +51,27 @@ void AddSliced(Mesh& mesh, Rect r, const Sprite& sprite, Rect uv, Color32 tint) 
     }
 }
 
-void AddTiled(Mesh& mesh, Rect r, glm::vec2 tile, Rect uv, Color32 tint) {
-    const glm::ivec2 count(glm::ceil(r.Size() / tile));
+// Tiles from the bottom-left, shifted left and down by `offset` tiles; the tiles at the edges show
+// only their part inside the rectangle.
+void AddTiled(Mesh& mesh, Rect r, glm::vec2 tile, Rect uv, Color32 tint, glm::vec2 offset) {
+    const glm::vec2 shift = (offset - glm::floor(offset)) * tile;
+    const glm::ivec2 count(glm::ceil((r.Size() + shift) / tile));
     if (count.x <= 0 || count.y <= 0 || count.x * count.y > kMaxTiles) {
         mesh.AddQuad(Corners(r), uv, tint);
         return;
     }
+    const glm::vec2 origin = r.min - shift;
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
-            const glm::vec2 from = r.min + glm::vec2(column, row) * tile;
-            const glm::vec2 to = glm::min(from + tile, r.max);
-            const glm::vec2 shown = (to - from) / tile;  // the last tiles show their bottom-left part
-            const Rect part{{uv.min.x, uv.max.y - shown.y * uv.Size().y}, {uv.min.x + shown.x * uv.Size().x, uv.max.y}};
-            mesh.AddQuad(Corners({from, to}), part, tint);
+            const glm::vec2 from = origin + glm::vec2(column, row) * tile;
+            const glm::vec2 low = glm::max(from, r.min);
+            const glm::vec2 high = glm::min(from + tile, r.max);
+            if (high.x <= low.x || high.y <= low.y) continue;
+            const glm::vec2 a = (low - from) / tile;  // the shown part, as fractions of the tile from its bottom-left
+            const glm::vec2 b = (high - from) / tile;
+            const Rect part{{uv.min.x + a.x * uv.Size().x, uv.max.y - b.y * uv.Size().y},
+                            {uv.min.x + b.x * uv.Size().x, uv.max.y - a.y * uv.Size().y}};
+            mesh.AddQuad(Corners({low, high}), part, tint);
         }
     }
 }
@@ -120,7 +128,7 @@ void Image::Describe(Fields<Image>& fields) {
     fields.Inherit<Graphic>();
     fields("sprite", &Image::sprite)("type", &Image::type)("fillMethod", &Image::fillMethod);
     fields("fillOrigin", &Image::fillOrigin)("fillAmount", &Image::fillAmount)("fillClockwise", &Image::fillClockwise);
-    fields("preserveAspect", &Image::preserveAspect);
+    fields("preserveAspect", &Image::preserveAspect)("tileOffset", &Image::tileOffset);
     fields.Call("SetSprite", &Image::SetSprite).Call("SetFillAmount", &Image::SetFillAmount);
 }
 
@@ -163,7 +171,7 @@ Mesh Image::BuildMesh(Color32 tint, bool silhouette) const {
     if (sliced)
         AddSliced(mesh, r, *drawn, frame.uv, tint);
     else if (type == ImageType::Tiled && drawn)
-        AddTiled(mesh, r, drawn->size, frame.uv, tint);
+        AddTiled(mesh, r, drawn->size, frame.uv, tint, tileOffset);
     else
         mesh.AddQuad(Corners(r), frame.uv, tint);
     if (type == ImageType::Filled) mesh = ApplyFill(mesh, r, fillMethod, fillOrigin, fillAmount, fillClockwise);

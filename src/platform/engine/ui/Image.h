@@ -24,6 +24,9 @@ public:
     float fillAmount = 1;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Shifts a tiled image's tiles left and down by fractions of the sprite; moving it scrolls an
+    // endless strip.
+    glm::vec2 tileOffset{0};
 
     static void Describe(Fields<Image>& fields);
 

@@ -31,6 +31,7 @@ Mesh Surface(const Object& object) {
 }  // namespace
 
 float Shine::Progress(double seconds) const {
+    if (placed) return std::clamp(location, 0.0f, 1.0f);
     if (duration <= 0) return -1;
     const double cycle = std::max<double>(period, duration);
     const double into = std::fmod(std::max(0.0, seconds - delay), cycle);

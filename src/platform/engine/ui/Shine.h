@@ -16,6 +16,10 @@ public:
     float duration = 0.8f;  // one sweep
     float period = 3;       // from one sweep's start to the next
     float delay = 0;        // shifts the sweeps in time, so that neighbours do not shine together
+    // With `placed`, the band stands where code puts it instead of sweeping on its own: `location`
+    // 0 is just off the left of the picture, 1 just off the right.
+    bool placed = false;
+    float location = 0;
 
     Shine() {
         color = Color{1, 1, 1, 0.6f};
@@ -26,10 +30,12 @@ public:
         fields.Inherit<Graphic>();
         fields("width", &Shine::width)("angle", &Shine::angle)("duration", &Shine::duration);
         fields("period", &Shine::period)("delay", &Shine::delay);
+        fields("placed", &Shine::placed)("location", &Shine::location);
     }
 
     void Populate(DrawList& list, float alpha) override;
     // Where the band's centre is across the sweep, 0 to 1, at a time; negative between sweeps.
+    // A placed band is at its location whatever the time.
     float Progress(double seconds) const;
     bool Hit(glm::vec2) const override { return false; }
 };
