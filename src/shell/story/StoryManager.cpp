@@ -4,9 +4,9 @@
 #include "StorySegment.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "shell/sound/SoundManagerWwise.h"
+#include "shell/toolkit/QuorvexLerpLikePro.h"
 
 namespace shell {
 
@@ -94,11 +94,8 @@ engine::Routine StoryManager::EndStory() {
 }
 
 engine::Routine StoryManager::Fade(float from, float to) {
-    for (float elapsed = 0; elapsed < kFadeSeconds; elapsed += engine::Time::Delta()) {
-        SetFadeAlpha(from + (to - from) * (elapsed / kFadeSeconds));
-        co_await engine::NextFrame();
-    }
-    SetFadeAlpha(to);
+    return QuorvexLerpLikePro::LerpIEnumerator(
+        kFadeSeconds, from, to, [this](float alpha) { SetFadeAlpha(alpha); }, 0);
 }
 
 void StoryManager::SetFadeAlpha(float alpha) {
