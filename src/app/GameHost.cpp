@@ -40,6 +40,7 @@
 #include "services/FileStorageService.h"
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAnswers.h"
+#include "shell/developer/Cheater.h"
 
 namespace app {
 
@@ -178,6 +179,9 @@ bool GameHost::Start() {
     }
     engine::Time::SetTargetFrameRate(60);
     engine::Scenes::SetBuilder(&engine::SceneFiles::BuildScene);
+    // Developer options exist only when asked for, and before the first scene wakes, so that
+    // everything that reads them sees them from the start.
+    if (options_.developer) shell::Cheater::InstantiateAtAppStart(engine::Scenes::Persistent().Root());
     const std::string scene = options_.scene.empty() ? kDefaultScene : options_.scene;
     engine::Scenes::LoadNow(scene);
     if (!engine::Scenes::Active()) {

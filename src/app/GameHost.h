@@ -35,7 +35,7 @@ public:
     bool Screenshot(const std::string& path);
 
     // The scene the game opens with when none is named.
-    static constexpr const char* kDefaultScene = "EngineShowcase";
+    static constexpr const char* kDefaultScene = "MakerLogo";
 
 private:
     bool PrepareDataDir();

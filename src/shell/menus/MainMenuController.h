@@ -5,13 +5,17 @@
 
 namespace shell {
 
-// Runs the clock at normal speed and tells the game-state holder that the player is in the menus.
+// Runs the clock at normal speed, starts the menu music and tells the game-state holder that the
+// player is in the menus.
 class MainMenuController : public engine::Component {
 public:
     static void Describe(engine::Fields<MainMenuController>&) {}
 
 protected:
     void Start() override;
+
+private:
+    static void PlayMenuMusic();
 };
 
 }  // namespace shell

@@ -1,0 +1,7 @@
+#include "InputFieldType.h"
+
+namespace shell {
+
+ENGINE_TYPE(InputFieldType);
+
+}  // namespace shell
