@@ -107,9 +107,9 @@ TEST_F(AssetsTest, EveryCustomerLayerIsDrawnInTheCounterFrame) {
         const glm::vec2 min = -sprite->pivot * sprite->size;
         return Box{min, min + sprite->size};
     };
-    for (const char* shared : {"eyes-open", "eyes-closed", "eyes-happy", "eyes-annoyed", "eyes-angry", "lashes",
-                               "brows-happy", "brows-annoyed", "brows-angry", "mouth-happy", "mouth-annoyed",
-                               "mouth-angry", "flush", "anger-mark"}) {
+    for (const char* shared :
+         {"eyes-open", "eyes-closed", "eyes-happy", "eyes-annoyed", "eyes-angry", "lashes", "brows-happy",
+          "brows-annoyed", "brows-angry", "mouth-happy", "mouth-annoyed", "mouth-angry", "flush", "anger-mark"}) {
         SCOPED_TRACE(shared);
         const auto part = boxOf(std::string("customers/") + shared);
         ASSERT_TRUE(part);
