@@ -48,6 +48,20 @@ bool Near(Color32 a, Color32 b, int tolerance = 6) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
+// Loads a scene of one canvas showing the texture as a picture of that size at its centre.
+void ShowPicture(TextureId texture, glm::vec2 size) {
+    Scenes::SetBuilder([texture, size](const std::string& name) {
+        auto scene = std::make_unique<Scene>(name);
+        Object& canvas = scene->Root().AddChild("Canvas");
+        canvas.Add<Canvas>();
+        Object& picture = canvas.AddChild("Picture");
+        picture.SetSize(size);
+        picture.Add<RawImage>().SetTexture(texture);
+        return scene;
+    });
+    Scenes::LoadNow("Picture");
+}
+
 class ScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -137,16 +151,7 @@ TEST_F(ScreenshotTest, RawImagesShowTheirTextureTheRightWayUp) {
     const TextureId texture = Textures::Create({kSide, kSide}, pixels);  // made before any renderer exists
     Window window({.size = {192, 108}, .headless = true});
     Renderer::Install(window);
-    Scenes::SetBuilder([texture](const std::string& name) {
-        auto scene = std::make_unique<Scene>(name);
-        Object& canvas = scene->Root().AddChild("Canvas");
-        canvas.Add<Canvas>();
-        Object& picture = canvas.AddChild("Picture");
-        picture.SetSize({800, 800});
-        picture.Add<RawImage>().SetTexture(texture);
-        return scene;
-    });
-    Scenes::LoadNow("Raw");
+    ShowPicture(texture, {800, 800});
     Engine::Frame(1.0 / 60);
     const Picture shot(Shot("render-raw.png"));
     ASSERT_TRUE(shot.surface);
@@ -167,16 +172,7 @@ TEST_F(ScreenshotTest, WindowSizedPictureDrawsWholeWithoutHoles) {
     const TextureId texture = Textures::Create({kSide, kSide}, pixels);
     Window window({.size = {1280, 720}, .headless = true});
     Renderer::Install(window);
-    Scenes::SetBuilder([texture](const std::string& name) {
-        auto scene = std::make_unique<Scene>(name);
-        Object& canvas = scene->Root().AddChild("Canvas");
-        canvas.Add<Canvas>();
-        Object& picture = canvas.AddChild("Picture");
-        picture.SetSize({1920, 1080});
-        picture.Add<RawImage>().SetTexture(texture);
-        return scene;
-    });
-    Scenes::LoadNow("Large");
+    ShowPicture(texture, {1920, 1080});
     Engine::Frame(1.0 / 60);
     const Picture shot(Shot("render-large.png"));
     ASSERT_TRUE(shot.surface);
