@@ -68,4 +68,26 @@ TEST(TriangleSplitterTest, TheFartherIntoTheTextureTheSmallerThePieces) {
         EXPECT_LE(TriangleWork(vertices, {pieces[i], pieces[i + 1], pieces[i + 2]}, {8192, 64}), kMaxWork);
 }
 
+// Grown pieces reach past their sides and keep the texture where it was.
+TEST(TriangleSplitterTest, GrownPiecesKeepTheirTextureMapping) {
+    std::vector<Vertex> vertices = {
+        {{0, 0}, {0.1f, 0.1f}, {}}, {{100, 0}, {0.6f, 0.1f}, {}}, {{0, 100}, {0.1f, 0.35f}, {}}};
+    const auto grown = GrownTriangle(vertices, {0, 1, 2}, 0.6f, {-1, -1}, {101, 101});
+    ASSERT_EQ(vertices.size(), 6u);
+    for (uint32_t corner : grown) {
+        const Vertex& vertex = vertices[corner];
+        EXPECT_NEAR(vertex.uv.x, 0.1f + vertex.position.x / 200, 1e-6f);
+        EXPECT_NEAR(vertex.uv.y, 0.1f + vertex.position.y / 400, 1e-6f);
+    }
+    EXPECT_LT(vertices[grown[0]].position.x, 0);  // the corner at the origin moved outwards
+    EXPECT_LT(vertices[grown[0]].position.y, 0);
+    EXPECT_GT(vertices[grown[1]].position.x, 100);
+    // Never past the box it is kept in.
+    const auto kept = GrownTriangle(vertices, {0, 1, 2}, 0.6f, {0, 0}, {100, 100});
+    for (uint32_t corner : kept) {
+        EXPECT_GE(vertices[corner].position.x, 0);
+        EXPECT_GE(vertices[corner].position.y, 0);
+    }
+}
+
 }  // namespace

@@ -30,6 +30,8 @@ constexpr SDL_Color kClearColor{0x2E, 0x24, 0x38, 0xFF};
 // pixels times their farthest texel coordinate passes about 2.6e8 (a full-window picture reads outside its
 // texture and crashes); bigger ones go to it in pieces, with room to spare.
 constexpr float kSoftwareTriangleWork = 6.0e7f;
+// Pieces drawn one call each would leave hairline gaps along their shared sides; they overlap by this.
+constexpr float kPieceOverlap = 0.6f;
 
 struct State {
     Window* window = nullptr;
@@ -108,8 +110,19 @@ void DrawInPieces(SDL_Renderer* device, SDL_Texture* texture, std::span<const ui
                            kSoftwareTriangleWork, state.pieces))
             continue;
         DrawTriangles(device, texture, indices.subspan(run, i - run));
-        for (size_t piece = 0; piece < state.pieces.size(); piece += 3)
-            DrawTriangles(device, texture, std::span<const uint32_t>(state.pieces).subspan(piece, 3));
+        // Pieces overlap one another, but none reaches past the triangle they were cut from.
+        const glm::vec2 low =
+            glm::min(state.pixels[indices[i]].position,
+                     glm::min(state.pixels[indices[i + 1]].position, state.pixels[indices[i + 2]].position));
+        const glm::vec2 high =
+            glm::max(state.pixels[indices[i]].position,
+                     glm::max(state.pixels[indices[i + 1]].position, state.pixels[indices[i + 2]].position));
+        for (size_t piece = 0; piece < state.pieces.size(); piece += 3) {
+            const auto grown =
+                GrownTriangle(state.pixels, {state.pieces[piece], state.pieces[piece + 1], state.pieces[piece + 2]},
+                              kPieceOverlap, low, high);
+            DrawTriangles(device, texture, grown);
+        }
         run = i + 3;
     }
     DrawTriangles(device, texture, indices.subspan(run));

@@ -63,6 +63,31 @@ float TriangleWork(const std::vector<Vertex>& vertices, const std::array<uint32_
     return area * std::max(reach.x, reach.y);
 }
 
+std::array<uint32_t, 3> GrownTriangle(std::vector<Vertex>& vertices, const std::array<uint32_t, 3>& corners, float by,
+                                      glm::vec2 low, glm::vec2 high) {
+    const Vertex p = vertices[corners[0]], q = vertices[corners[1]], r = vertices[corners[2]];
+    const glm::vec2 u = q.position - p.position, v = r.position - p.position;
+    const float determinant = u.x * v.y - u.y * v.x;
+    std::array<uint32_t, 3> grown = corners;
+    if (std::abs(determinant) < 1e-6f) return grown;  // a sliver: nothing to grow
+    const glm::vec2 centre = (p.position + q.position + r.position) / 3.0f;
+    for (int i = 0; i < 3; ++i) {
+        Vertex corner = vertices[corners[i]];
+        const glm::vec2 out = corner.position - centre;
+        const float length = std::sqrt(out.x * out.x + out.y * out.y);
+        if (length <= 0) continue;
+        corner.position = glm::clamp(corner.position + out / length * by, low, high);
+        // The texture coordinate that the triangle's own mapping gives the moved corner.
+        const glm::vec2 d = corner.position - p.position;
+        const float a = (d.x * v.y - d.y * v.x) / determinant, b = (u.x * d.y - u.y * d.x) / determinant;
+        // SDL refuses a whole call for one coordinate outside the texture, rounding errors included.
+        corner.uv = glm::clamp(p.uv + a * (q.uv - p.uv) + b * (r.uv - p.uv), glm::vec2(0), glm::vec2(1));
+        vertices.push_back(corner);
+        grown[i] = static_cast<uint32_t>(vertices.size() - 1);
+    }
+    return grown;
+}
+
 bool SplitTriangle(std::vector<Vertex>& vertices, std::array<uint32_t, 3> corners, glm::vec2 textureSize, float maxWork,
                    std::vector<uint32_t>& out) {
     if (!(TriangleWork(vertices, corners, textureSize) > maxWork)) return false;

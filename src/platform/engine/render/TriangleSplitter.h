@@ -22,4 +22,10 @@ float TriangleWork(const std::vector<Vertex>& vertices, const std::array<uint32_
 bool SplitTriangle(std::vector<Vertex>& vertices, std::array<uint32_t, 3> corners, glm::vec2 textureSize, float maxWork,
                    std::vector<uint32_t>& out);
 
+// Appends a copy of the triangle grown outwards by `by` pixels at each corner, but not beyond the
+// box from `low` to `high`, its texture mapped as before, and returns its corners: neighbouring
+// pieces drawn one by one then overlap a little, and no pixel along their shared side is left out.
+std::array<uint32_t, 3> GrownTriangle(std::vector<Vertex>& vertices, const std::array<uint32_t, 3>& corners, float by,
+                                      glm::vec2 low, glm::vec2 high);
+
 }  // namespace engine
