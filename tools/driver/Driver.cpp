@@ -53,6 +53,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"set-pref", &Driver::SetPref}, {"clock", &Driver::Clock},
         {"away", &Driver::Away},        {"relaunch", &Driver::Relaunch},
         {"monkey", &Driver::Monkey},    {"service", &Driver::Service},
+        {"show", &Driver::Show},
     };
 }
 

@@ -61,6 +61,10 @@ private:
     void Away(const Command& command);
     void Relaunch(const Command& command);
     void Monkey(const Command& command);
+    void Show(const Command& command);
+
+    // Runs frames until `done` holds; fails with `what` after `limit` seconds.
+    void PassUntil(const std::function<bool()>& done, double limit, const std::string& what);
 
     app::Options options_;
     std::string selfPath_;
