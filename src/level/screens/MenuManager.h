@@ -103,6 +103,7 @@ private:
     void FirstOpenCheck();
     void ShowGoalCounter(int reached, int target);
     void ShowExperience(int points, int goal);
+    void ShowExperienceLevel();
     shell::MenuSystem* Menus() const;
 
     engine::Ref<engine::Object> topMenu;

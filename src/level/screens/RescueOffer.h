@@ -1,6 +1,7 @@
 #pragma once
 // What the two rescue offers share: one choice per showing, and the back key as their close button.
 
+#include "data/save/MoneyType.h"
 #include "shell/menus/MenuScreen.h"
 
 namespace engine {
@@ -21,7 +22,8 @@ namespace level {
 class RescueOffer : public shell::MenuScreen {
 public:
     static constexpr int kDefaultDiamondCost = 100;
-    static constexpr const char* kShopScreen = "InAppPopupMenu";
+    static constexpr const char* kNoDiamondWarning = "NoDiamondPopupMenu";
+    static constexpr const char* kSpendCategory = "Continue_WithBoost";
 
     static void Describe(engine::Fields<RescueOffer>& fields);
 
@@ -36,9 +38,12 @@ protected:
 
     // Takes the one choice of this showing; false when it has already been taken.
     bool TakeChoice();
+    bool IsChoiceTaken() const { return choiceTaken; }
     // Shows the boost button or the diamond button by the balance, and wires the three buttons.
     void ArrangeButtons(int boostBalance);
+    // Takes the diamond price, or warns that diamonds are short and takes nothing.
     bool PayDiamonds(const char* analyticsItem);
+    void SpendBoost(data::MoneyType boost);
     virtual void ResumeTheGame() = 0;
     virtual void ResumeTheGameWithDiamond() = 0;
 

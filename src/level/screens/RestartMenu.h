@@ -43,7 +43,6 @@ public:
 
     // Appends a timed routine to the queue of count-ups; the queue runs them one at a time.
     void AddAction(engine::Routine action);
-    void AddRushLevel();
     void OnGameEnd();
 
     int EarnCoins = 0;
@@ -85,6 +84,7 @@ private:
     std::deque<engine::Routine> actionQueue;
     engine::RoutineHandle actionConsumer;
     int endListener = 0;
+    bool paidThisShowing = false;
 };
 
 }  // namespace level
