@@ -69,8 +69,15 @@ engine::Routine GameTutorialManager::ActivateFirstTutorialStep(engine::Ref<engin
 
 void GameTutorialManager::UpdateState(TutorialEvent tutorialEvent, engine::Object* source,
                                       engine::Object* destination) {
-    if (!isTutorialActive || !currentState) return;
+    // Switching steps moves kitchen objects, whose reports may come back here in the middle of a
+    // pick: those belong to no step yet and must not end the next one before it starts.
+    if (switchingSteps || !isTutorialActive || !currentState) return;
     if (!currentState->EndState(tutorialEvent, source, destination)) return;
+    switchingSteps = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{switchingSteps};
     ReleaseAll();
     tutorializedObjects.clear();
     auto next = currentState->NextState;
@@ -79,7 +86,6 @@ void GameTutorialManager::UpdateState(TutorialEvent tutorialEvent, engine::Objec
         return;
     }
     currentState = next;
-    // Reports may arrive in the middle of a pick; the next step starts from this report's objects.
     next->StartState(source, destination);
     SendAnalyticsForStartState(*next, source, destination);
 }

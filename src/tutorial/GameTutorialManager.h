@@ -65,6 +65,7 @@ public:
 private:
     // The first steps of the chains now linked, which own every step after them.
     std::vector<std::shared_ptr<TutorialState>> chainHeads;
+    bool switchingSteps = false;
 
     engine::Routine ActivateFirstTutorialStep(engine::Ref<engine::Object> source);
     void SendAnalyticsForStartState(const TutorialState& state, engine::Object* source,

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -122,6 +124,28 @@ TEST_F(GameTutorialManagerTest, AChainCanBeReplayedFromTheStart) {
     Start();
     ASSERT_TRUE(manager->isTutorialActive);
     EXPECT_EQ(log.front(), "tap from none to none");
+}
+
+TEST_F(GameTutorialManagerTest, AReportFromAnObjectBeingSwitchedDoesNotEndTheNextStep) {
+    TutorialStateList::Register(0, 0, [this] {
+        return std::vector<std::shared_ptr<TutorialState>>{
+            std::make_shared<RecordingStep>(TutorialEvent::CellTapped, log, "first"),
+            std::make_shared<RecordingStep>(TutorialEvent::CellTapped, log, "second"),
+        };
+    });
+    Start();
+    bool reentered = false;
+    const int reporter =
+        GameTutorialManager::OnTutorialize.Add([&](data::FoodTypeData, kitchen::SlotType, bool condition) {
+            if (condition || reentered) return;
+            reentered = true;
+            manager->UpdateState(TutorialEvent::CellTapped, nullptr, nullptr);
+        });
+    manager->UpdateState(TutorialEvent::CellTapped, nullptr, nullptr);
+    GameTutorialManager::OnTutorialize.Remove(reporter);
+    EXPECT_TRUE(reentered);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "second from none to none"), 1);
+    EXPECT_TRUE(manager->isTutorialActive);
 }
 
 }  // namespace
