@@ -23,8 +23,9 @@ class Template;
 }  // namespace engine
 
 namespace shell {
+class MenuScreen;
 class MenuSystem;
-}
+}  // namespace shell
 
 namespace tutorial {
 class GameTutorialManager;
@@ -125,7 +126,6 @@ public:
     // End-of-level records.
     void UpgradeMapInfoOnEndOfTheGame();
     void PlayedLevelCountAnalytics(int subLevelId, int levelId, int playCount);
-    void GiveRewardForConsecutiveWins();
 
     // Pools: items per food kind, combo texts, customers.
     const engine::Template* SpawnNewPool(const data::FoodTypeData& foodType);
@@ -230,19 +230,31 @@ private:
     void ResetPerPlayValues();
     // Logs why the chosen level cannot be played, or gives true.
     bool IsLevelPlayable(int levelID) const;
+    size_t CountTipCells() const;
+    bool HasDirectedCustomer() const;
+    int ShiftOfCustomerPatience(int levelID) const;
+    bool IsTutorialActive() const;
     void SendOutCustomers();
     void EndGame();
-    // Opens an end screen or offer once the menu stack is free; one of each per play.
+    // Opens an end screen or offer once the menu stack is free, unless it is showing or waiting.
     void ShowWhenFree(const std::string& screenName, std::function<void()> callback);
     engine::Routine ShowWhenFreeRoutine(std::string screenName, std::function<void()> callback, int play);
-    int ShiftOfCustomerPatience(int levelID) const;
+    bool IsScreenShowing(const std::string& screenName) const;
+    // An offer closed without an answer, as by the back key, counts as declined.
+    void OnMenuChanged(shell::MenuScreen* top);
     void OnApplicationFocus(bool focused);
 
     bool isLevelRefused = false;
     // Counts the plays of this controller, so that routines of an earlier play know they are stale.
     int playNumber = 0;
-    // End screens and offers of this play that are showing or waiting to show.
-    std::vector<std::string> screensOfThisPlay;
+    bool endScreenRequested = false;
+    bool levelUpRequested = false;
+    bool recordsWritten = false;
+    // The rescue offer on screen that still waits for an answer.
+    std::string openOffer;
+    bool offerShown = false;
+    // Screens asked for while the menu stack was busy, with the play that asked.
+    std::vector<std::pair<int, std::string>> pendingScreens;
     int focusListener = 0;
 };
 

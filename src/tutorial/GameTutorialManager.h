@@ -63,6 +63,10 @@ public:
     std::optional<std::vector<engine::Ref<engine::Button>>> buttonsThatNeedsChange;
 
 private:
+    // The first steps of the chains now linked, which own every step after them.
+    std::vector<std::shared_ptr<TutorialState>> chainHeads;
+    bool switchingSteps = false;
+
     engine::Routine ActivateFirstTutorialStep(engine::Ref<engine::Object> source);
     void SendAnalyticsForStartState(const TutorialState& state, engine::Object* source,
                                     engine::Object* destination) const;

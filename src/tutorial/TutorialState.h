@@ -14,8 +14,9 @@ class Object;
 namespace tutorial {
 
 // A step decides which kitchen objects may be touched while it runs, shows its instruction, and
-// judges each reported fact to say whether it is done. Steps of a chain are linked both ways.
-class TutorialState {
+// judges each reported fact to say whether it is done. Steps of a chain are linked both ways; a
+// step owns the steps after it, and whoever runs a chain keeps its first step.
+class TutorialState : public std::enable_shared_from_this<TutorialState> {
 public:
     virtual ~TutorialState() = default;
 
