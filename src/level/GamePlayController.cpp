@@ -347,7 +347,7 @@ void GamePlayController::CallNewCustomer() {
     }
     if (IsTutorialActive()) {
         for (const auto& seat : customerCells)
-            if (!seat->IsCellAvailable() || (seat->tipCell && seat->tipCell->IsActive())) return;
+            if (seat && (!seat->IsCellAvailable() || (seat->tipCell && seat->tipCell->IsActive()))) return;
     } else if (customerDatas[currentCustomerDataIndex].CustomerCreationTime > gamePlayData.gameTime) {
         return;
     }
