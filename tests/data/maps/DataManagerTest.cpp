@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "../../engine/storage/TempFolder.h"
+#include "data/bundles/ParsedAssets.h"
 #include "data/levels/LevelInfoListModifierManager.h"
 #include "data/maps/MapEconomyModifierManager.h"
 #include "data/save/SaveManager.h"
@@ -19,9 +23,22 @@
 using namespace data;
 using testing_support::TempFolder;
 
+namespace fs = std::filesystem;
+
 namespace {
 
-const FoodTypeData kWrap = FoodTypeData::Create(FoodType_Part1::Food, FoodType_Part2::_0);
+const FoodTypeData kHalloumi = FoodTypeData::Create(FoodType_Part1::Food, FoodType_Part2::_0);
+const FoodTypeData kTea = FoodTypeData::Create(FoodType_Part1::Drink, FoodType_Part2::_0);
+
+const ItemInfo& RowOf(const ItemInfoList& table, FoodTypeData kind) {
+    return *std::find_if(table.ItemInfos.begin(), table.ItemInfos.end(),
+                         [&](const ItemInfo& row) { return row.ItemFoodType == kind; });
+}
+
+const SlotInfo& RowOf(const SlotInfoList& table, kitchen::SlotType kind) {
+    return *std::find_if(table.SlotInfos.begin(), table.SlotInfos.end(),
+                         [&](const SlotInfo& row) { return row.SlotType == kind; });
+}
 
 class DataManagerTest : public ::testing::Test {
 protected:
@@ -44,14 +61,14 @@ protected:
         return manager;
     }
 
-    // A level whose customers come at the given times, each ordering a wrap.
+    // A level whose customers come at the given times, each ordering halloumi.
     static DataManager WithLevel(const std::vector<float>& times) {
         DataManager map;
         LevelInfo level;
         for (float time : times) {
             level::CustomerData customer;
             customer.CustomerCreationTime = time;
-            customer.AcceptedItems.emplace_back().NewItemTypesEnum = {kWrap};
+            customer.AcceptedItems.emplace_back().NewItemTypesEnum = {kHalloumi};
             level.CustomerDatas.push_back(customer);
         }
         level.targetGroups[0].targetValue = 100;
@@ -74,7 +91,7 @@ TEST_F(DataManagerTest, FirstOpenOfAMapSavesRecordsForEveryLevelAndKind) {
     const DataManager map(1);
     ASSERT_TRUE(map.levelInfoList);
     const int levels = static_cast<int>(map.levelInfoList->LevelList.size());
-    EXPECT_EQ(levels, 5);
+    EXPECT_EQ(levels, 40);
     EXPECT_EQ(map.mapInfo->StarCountForLevels, (std::vector<int>{levels, 0, 0, 0}));
     EXPECT_EQ(map.levelUnlockInfo->LevelStars, std::vector<int>(levels, 0));
     EXPECT_TRUE(SaveManager::GetLevelUnlockInfo("Map01"));
@@ -82,24 +99,23 @@ TEST_F(DataManagerTest, FirstOpenOfAMapSavesRecordsForEveryLevelAndKind) {
 
     const auto saved = SaveManager::GetMapUpgradeInfo("Map01");
     ASSERT_TRUE(saved);
-    for (const char* key : {"Food_0", "Garbage_0", "Cooker_0", "Fryer", "TipAmount_0"})
+    for (const char* key : {"Food_0", "Plate_0", "Cooker_0", "Fryer_0", "TipAmount_0"})
         EXPECT_EQ(*saved->UpgradeValues.Find(key), 1) << key;
-    EXPECT_EQ(*saved->UpgradeValues.Find("PlateSlot"), 2);
 
-    EXPECT_EQ(map.GetFoodTypeString(kWrap), "Wrap");
+    EXPECT_EQ(map.GetFoodTypeString(kHalloumi), "Halloumi");
     EXPECT_EQ(map.GetFoodTypeString(FoodTypeData::Create(FoodType_Part1::Tap, FoodType_Part2::_9)), "");
-    EXPECT_EQ(map.GetSlotTypeString(kitchen::SlotType::Cooker_0), "DonerGrill");
+    EXPECT_EQ(map.GetSlotTypeString(kitchen::SlotType::Cooker_0), "Grill");
     EXPECT_EQ(map.GetInteriorItemTypeString(InteriorItemType::TipAmount_0), "TipJar");
     EXPECT_EQ(
-        map.levelBasedUpgradeMap->at(FoodTypeData::Create(FoodType_Part1::SideFood, FoodType_Part2::_0)).itemValue, 4);
-    EXPECT_EQ(map.slotLevelBasedUpgradeMap->at(kitchen::SlotType::Fryer), 4);
+        map.levelBasedUpgradeMap->at(FoodTypeData::Create(FoodType_Part1::SideFood, FoodType_Part2::_0)).itemValue, 8);
+    EXPECT_EQ(map.slotLevelBasedUpgradeMap->at(kitchen::SlotType::Fryer_0), 20);
 }
 
 TEST_F(DataManagerTest, AMapWithoutDataAnswersEmptyAndSavesNothing) {
     const DataManager map(2);
     EXPECT_FALSE(map.foodTypeMap);
     EXPECT_FALSE(map.levelUnlockInfo);
-    EXPECT_EQ(map.GetFoodTypeString(kWrap), "");
+    EXPECT_EQ(map.GetFoodTypeString(kHalloumi), "");
     EXPECT_EQ(map.GetSlotTypeString(kitchen::SlotType::Fryer), "");
     EXPECT_EQ(map.GetInteriorItemTypeString(InteriorItemType::LevelTime_0), "");
     EXPECT_EQ(map.GetLastUnlockedLevelId(), 0);
@@ -109,21 +125,37 @@ TEST_F(DataManagerTest, AMapWithoutDataAnswersEmptyAndSavesNothing) {
 }
 
 TEST_F(DataManagerTest, OlderSavesAreCompletedWithoutLosingTheirValues) {
+    // The shipped tables, with a map that starts its grill at level 2.
+    TempFolder assets{"data-manager-assets"};
+    const fs::path shipped = fs::path(GRILLMONT_SOURCE_DIR) / "assets/Data";
+    fs::create_directories(assets.Path() / "Data");
+    fs::copy(shipped, assets.Path() / "Data", fs::copy_options::recursive);
+    assets.Write(
+        "Data/Map01/SlotUpgradeStartMap.xml",
+        R"(<SlotUpgradeStartMap><slotUpgradeEntries slotType="Cooker_0" slotStartId="2"/></SlotUpgradeStartMap>)");
+    engine::Assets::SetRoot(assets.Path());
+    ParsedAssets::Clear();
+
     UpgradeInfo old;
     old.UpgradeValues["Food_0"] = 3;
-    old.UpgradeValues["PlateSlot"] = 1;
+    old.UpgradeValues["Cooker_0"] = 1;
     SaveManager::SaveMapUpgradeInfo("Map01", old);
     LevelUnlockInfo stars(3);
     stars.LevelStars = {3, 2, 1};
     SaveManager::SaveLevelUnlockInfo("Map01", stars);
 
     const DataManager map(1);
+    ParsedAssets::Clear();
     EXPECT_EQ(*map.upgradeInfo->UpgradeValues.Find("Food_0"), 3);
-    EXPECT_EQ(*map.upgradeInfo->UpgradeValues.Find("Drink_1"), 1);
-    EXPECT_EQ(*map.upgradeInfo->UpgradeValues.Find("PlateSlot"), 2);
-    EXPECT_EQ(map.levelUnlockInfo->LevelStars, (std::vector<int>{3, 2, 1, 0, 0}));
-    EXPECT_EQ(map.levelUnlockInfo->PlayCountForStar.size(), 5u);
-    EXPECT_EQ(SaveManager::GetLevelUnlockInfo("Map01")->LevelStars.size(), 5u);
+    EXPECT_EQ(*map.upgradeInfo->UpgradeValues.Find("Drink_0"), 1);
+    EXPECT_EQ(*map.upgradeInfo->UpgradeValues.Find("Cooker_0"), 2);
+    std::vector<int> grown(40, 0);
+    grown[0] = 3;
+    grown[1] = 2;
+    grown[2] = 1;
+    EXPECT_EQ(map.levelUnlockInfo->LevelStars, grown);
+    EXPECT_EQ(map.levelUnlockInfo->PlayCountForStar.size(), 40u);
+    EXPECT_EQ(SaveManager::GetLevelUnlockInfo("Map01")->LevelStars.size(), 40u);
     EXPECT_EQ(map.GetLastUnlockedLevelId(), 3);
 }
 
@@ -137,12 +169,13 @@ TEST_F(DataManagerTest, PriceMultipliersChangeOnlyTheCopiesAndNeverCompound) {
     for (int round = 0; round < 2; ++round) {
         DataManager map(1);
         map.SetTheData(1);
-        EXPECT_EQ(map.itemInfoList->ItemInfos[0].PriceInCoins, (std::vector<int>{0, 370, 900, 2100}));
-        EXPECT_EQ(map.itemInfoList->ItemInfos[0].FirstDetail, (std::vector<int>{12, 15, 19, 24}));
-        EXPECT_EQ(map.slotInfoList->SlotInfos[0].PriceInCoins, (std::vector<int>{0, 200, 450, 1000}));
+        EXPECT_EQ(RowOf(*map.itemInfoList, kTea).PriceInCoins, (std::vector<int>{0, 220, 600, 1350}));
+        EXPECT_EQ(RowOf(*map.itemInfoList, kTea).FirstDetail, (std::vector<int>{5, 6, 8, 10}));
+        EXPECT_EQ(RowOf(*map.slotInfoList, kitchen::SlotType::Heater).PriceInCoins,
+                  (std::vector<int>{0, 170, 400, 900}));
         EXPECT_EQ(map.interiorInfoList->InteriorInfos[0].PriceInCoins, (std::vector<int>{0, 500, 1200, 2500}));
     }
-    EXPECT_EQ(DataManager::LoadData<ItemInfoList>(1, "ItemInfoList")->ItemInfos[0].PriceInCoins[1], 250);
+    EXPECT_EQ(RowOf(*DataManager::LoadData<ItemInfoList>(1, "ItemInfoList"), kTea).PriceInCoins[1], 150);
 }
 
 TEST_F(DataManagerTest, ExtraCustomersFollowTheLastOneAtGrowingGaps) {

@@ -67,4 +67,36 @@ TEST(FieldsTest, ValuesNameTheirSavedElements) {
     EXPECT_EQ(ValueTypeOf<Date>()->elementName, "dateTime");
 }
 
+// A record that starts with three rows, as a level starts with three goal groups.
+struct Rounds {
+    struct Round {
+        int value = 0;
+        static void Describe(Fields<Round>& fields) { fields("value", &Round::value); }
+    };
+    std::vector<Round> rounds = std::vector<Round>(3);
+    std::vector<int> marks = {7};
+    static void Describe(Fields<Rounds>& fields) { fields("rounds", &Rounds::rounds)("marks", &Rounds::marks); }
+};
+
+TEST(FieldsTest, ListsWrittenAsElementsReplaceTheRowsARecordStartsWith) {
+    Node node;
+    node.tag = "Rounds";
+    for (const char* value : {"10", "20"}) {
+        Node& round = node.children.emplace_back();
+        round.tag = "rounds";
+        round.SetAttribute("value", value);
+    }
+    Rounds read;
+    ReadRecord(read, node);
+    ASSERT_EQ(read.rounds.size(), 2u);
+    EXPECT_EQ(read.rounds[0].value, 10);
+    EXPECT_EQ(read.rounds[1].value, 20);
+    EXPECT_EQ(read.marks, std::vector<int>{7});  // a list the file does not name keeps its rows
+
+    Rounds again = read;
+    ReadRecord(again, WriteRecord(read, "Rounds"));
+    EXPECT_EQ(again.rounds.size(), 2u);
+    EXPECT_EQ(again.marks, std::vector<int>{7});
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -509,6 +510,9 @@ void ReadFields(const TypeInfo& type, void* instance, const Node& node, const Re
             context.Fail(fmt::format("field \"{}\" of {} needs an element, not an attribute", key, type.name));
         }
     }
+    // A list written as elements replaces the entries a record starts with, as an attribute list does:
+    // a level holds three goal groups from construction, and its file's three must not follow them.
+    std::vector<const FieldInfo*> listsBegun;
     for (const auto& child : node.children) {
         const FieldInfo* field = type.FindField(child.tag);
         if (!field) {
@@ -517,7 +521,13 @@ void ReadFields(const TypeInfo& type, void* instance, const Node& node, const Re
             at.node = &child;
             at.Fail(fmt::format("{} has no field \"{}\"", type.name, child.tag));
         }
-        ReadElementValue(*field, field->access(instance), child, context);
+        void* value = field->access(instance);
+        if (field->type->shape == ValueType::Shape::List &&
+            std::find(listsBegun.begin(), listsBegun.end(), field) == listsBegun.end()) {
+            field->type->resize(value, 0);
+            listsBegun.push_back(field);
+        }
+        ReadElementValue(*field, value, child, context);
     }
 }
 

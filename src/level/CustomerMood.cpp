@@ -1,0 +1,7 @@
+#include "CustomerMood.h"
+
+namespace level {
+
+ENGINE_TYPE(CustomerMood);
+
+}  // namespace level

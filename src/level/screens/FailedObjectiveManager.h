@@ -1,0 +1,43 @@
+#pragma once
+// The HUD's notice that points at the object by which a secondary goal was just failed.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace level {
+
+// Lives on the HUD's "FailedObject". It rings the failed object, sets a speech bubble with the
+// goal's failure text beside it, and owns the blocker that takes touches over the garbage bin while
+// a throw is being judged. Showing the HUD again clears both.
+class FailedObjectiveManager : public engine::Component {
+public:
+    static constexpr const char* kFailTermFormat = "GoalFail_{}";
+
+    static void Describe(engine::Fields<FailedObjectiveManager>& fields);
+
+    void GarbageRaycastBlockActivation(bool boolToSet);
+    void FocusOnFailedObjectiveObject(engine::Object* failedObjectTransform, std::string failedExplanation);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void PlaceBubbleBeside(glm::vec2 target);
+
+    engine::Ref<engine::Object> failedObjectiveMidParent;
+    engine::Ref<engine::Object> failedObjectiveObjectFocus;
+    engine::Ref<engine::Object> bubble;
+    engine::Ref<engine::Text> explanationText;
+    engine::Ref<engine::Object> raycastBlocker;
+};
+
+}  // namespace level

@@ -1,0 +1,117 @@
+#include "LevelUpPopup.h"
+
+#include <cmath>
+
+#include "MenuManager.h"
+#include "data/save/SaveManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/text/Text.h"
+#include "level/GamePlayController.h"
+#include "level/TopMenuManager.h"
+#include "shell/effects/GameCurrencyGoalAnimManager.h"
+#include "shell/sound/SoundManagerWwise.h"
+
+namespace level {
+
+ENGINE_TYPE(LevelUpPopup);
+
+namespace {
+
+using data::MoneyType;
+using data::SaveManager;
+using shell::SoundManagerWwise;
+
+constexpr const char* kPriceArea = "PopupWindow/InnerFrame/PriceInfoArea";
+constexpr size_t kCoinText = 0;
+constexpr size_t kDiamondText = 1;
+
+void Fly(MoneyType type, const engine::Ref<engine::Object>& from, int count) {
+    auto* flights = shell::GameCurrencyGoalAnimManager::Instance();
+    if (!flights || !from) return;
+    flights->CreateNonGameCurrencyAnimation(type, glm::vec3(from->WorldPosition(), 0), LevelUpPopup::kFlightSeconds,
+                                            LevelUpPopup::kFlightGap, count);
+}
+
+}  // namespace
+
+void LevelUpPopup::Describe(engine::Fields<LevelUpPopup>& fields) {
+    fields.Inherit<shell::MenuScreen>();
+}
+
+void LevelUpPopup::Awake() {
+    MenuScreen::Awake();
+    menuManager = GetObject().FindInParents<MenuManager>();
+    engine::Object* prices = GetObject().Find(kPriceArea);
+    if (!prices) return;
+    coinImage = prices->Find("CoinInfoArea/Image");
+    diamondImage = prices->Find("DiamondInfoArea/Image");
+    for (const char* path : {"CoinInfoArea/AmountText", "DiamondInfoArea/AmountText"}) {
+        engine::Object* text = prices->Find(path);
+        currencyTextArray.emplace_back(text ? text->Get<engine::Text>() : nullptr);
+    }
+}
+
+void LevelUpPopup::OnEnable() {
+    // The first enabling is the scene's load, before any level-up.
+    if (firstTime) return;
+    ShowTopBar(true);
+    LevelUp();
+}
+
+void LevelUpPopup::OnDisable() {
+    if (!firstTime) ShowTopBar(false);
+    firstTime = false;
+    countTween.Kill();
+}
+
+void LevelUpPopup::ShowTopBar(bool shown) {
+    if (!menuManager) return engine::Log::Info("LevelUpPopup: MenuManager is null");
+    menuManager->ShowTopMenu(shown, false, false, false);
+}
+
+void LevelUpPopup::LevelUp() {
+    const auto* controller = GamePlayController::Instance.Get();
+    if (!controller) return;
+    const int coins = controller->levelUpCoin;
+    const int diamonds = controller->levelUpDiamond;
+    if (auto* bar = TopMenuManager::Instance())
+        bar->SetManualCoinDiamondAmount(SaveManager::GetMoneyCount(MoneyType::Coin) - coins,
+                                        SaveManager::GetMoneyCount(MoneyType::Diamond) - diamonds);
+    GiveReward(coins, diamonds);
+    Fly(MoneyType::Coin, coinImage, kFlyingCoins);
+    Fly(MoneyType::Diamond, diamondImage, kFlyingDiamonds);
+}
+
+void LevelUpPopup::ShowAmount(size_t index, int amount) {
+    if (index >= currencyTextArray.size() || !currencyTextArray[index]) return;
+    engine::Text& text = *currencyTextArray[index];
+    text.SetText(amount > 0 ? TopMenuManager::FormatAmount(amount) : "");
+}
+
+void LevelUpPopup::GiveReward(int coinAmount, int diamondAmount) {
+    for (const auto& text : currencyTextArray)
+        if (text) text->SetText("");
+    countTween.Kill();
+    auto* bar = TopMenuManager::Instance();
+    if (bar) bar->PlaySoundInLoop(std::string(SoundManagerWwise::coin_calculation), kCountSeconds);
+    const auto countCoins = [this, coinAmount](float eased) {
+        ShowAmount(kCoinText, static_cast<int>(std::lround(coinAmount * eased)));
+    };
+    countTween = engine::Tweens::Add(*this, countCoins, kCountSeconds, engine::Ease::Linear);
+    countTween.OnComplete([this, coinAmount, diamondAmount] {
+        if (auto* top = TopMenuManager::Instance())
+            top->PlaySoundInLoop(std::string(SoundManagerWwise::diamond_earn), kCountSeconds);
+        const auto countDiamonds = [this, diamondAmount](float eased) {
+            ShowAmount(kDiamondText, static_cast<int>(std::lround(diamondAmount * eased)));
+        };
+        countTween = engine::Tweens::Add(*this, countDiamonds, kCountSeconds, engine::Ease::Linear);
+        countTween.OnComplete([this, coinAmount, diamondAmount] {
+            ShowAmount(kCoinText, coinAmount);
+            ShowAmount(kDiamondText, diamondAmount);
+            if (auto* top = TopMenuManager::Instance()) top->SetMoneyText();
+        });
+    });
+}
+
+}  // namespace level

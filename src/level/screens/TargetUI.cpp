@@ -1,0 +1,7 @@
+#include "TargetUI.h"
+
+namespace level {
+
+ENGINE_TYPE(TargetUI);
+
+}  // namespace level

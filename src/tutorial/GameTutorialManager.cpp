@@ -1,0 +1,148 @@
+#include "GameTutorialManager.h"
+
+#include <fmt/format.h>
+
+#include "TutorialStateList.h"
+#include "commerce/analytics/AnalyticsBroadcaster.h"
+#include "data/common/CommonDataManager.h"
+#include "data/save/SaveManager.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "level/GamePlayController.h"
+
+namespace tutorial {
+
+ENGINE_TYPE(GameTutorialManager);
+
+namespace {
+
+using level::GamePlayController;
+
+// No object has this kind or slot type, so every object takes its branch for no match.
+const data::FoodTypeData kNoKind = data::FoodTypeData::Create(data::FoodType_Part1::Garbage, data::FoodType_Part2::_9);
+
+std::string ShortClassName(const TutorialState& state) {
+    std::string name = engine::detail::ShortTypeName(typeid(state).name());
+    if (const auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+    return name;
+}
+
+}  // namespace
+
+void GameTutorialManager::Describe(engine::Fields<GameTutorialManager>& fields) {
+    fields("isTutorialActive", &GameTutorialManager::isTutorialActive);
+}
+
+void GameTutorialManager::Init() {
+    tutorializedObjects.clear();
+    currentState = LoadTutorialStateList();
+    chainHeads.clear();
+    if (currentState) chainHeads.push_back(currentState);
+}
+
+std::shared_ptr<TutorialState> GameTutorialManager::LoadTutorialStateList() const {
+    const auto& common = data::CommonDataManager::Instance;
+    const auto& level = GamePlayController::Instance;
+    return TutorialStateList::GetState(common ? common->mapID : 0, level ? level->lastPlayedLevelID + 1 : 0);
+}
+
+void GameTutorialManager::StartTutorial(engine::Object* source) {
+    if (!currentState) return;
+    if (const auto& level = GamePlayController::Instance; level && level->isGameFinished) return;
+    if (!buttonsThatNeedsChange) {
+        std::vector<engine::Ref<engine::Button>> all;
+        for (auto* button : GetObject().FindAllInChildren<engine::Button>(true)) all.emplace_back(button);
+        buttonsThatNeedsChange = RemoveDeactivesFromList(all);
+    }
+    ActivateTheButtons(false);
+    StartRoutine(ActivateFirstTutorialStep(source));
+}
+
+engine::Routine GameTutorialManager::ActivateFirstTutorialStep(engine::Ref<engine::Object> source) {
+    co_await engine::Seconds(kFirstStepDelaySeconds);
+    if (!currentState) co_return;
+    isTutorialActive = true;
+    auto state = currentState;
+    state->StartState(source.Get(), nullptr);
+    SendAnalyticsForStartState(*state, source.Get(), nullptr);
+}
+
+void GameTutorialManager::UpdateState(TutorialEvent tutorialEvent, engine::Object* source,
+                                      engine::Object* destination) {
+    // Switching steps moves kitchen objects, whose reports may come back here in the middle of a
+    // pick: those belong to no step yet and must not end the next one before it starts.
+    if (switchingSteps || !isTutorialActive || !currentState) return;
+    if (!currentState->EndState(tutorialEvent, source, destination)) return;
+    switchingSteps = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{switchingSteps};
+    ReleaseAll();
+    tutorializedObjects.clear();
+    auto next = currentState->NextState;
+    if (!next) {
+        EndTheTutorial(false);
+        return;
+    }
+    currentState = next;
+    next->StartState(source, destination);
+    SendAnalyticsForStartState(*next, source, destination);
+}
+
+void GameTutorialManager::StartGarbageTutorial(engine::Object* source) {
+    auto garbage = TutorialStateList::GetState(TutorialStateList::kGarbageChain);
+    if (!garbage) return;
+    ReleaseAll();
+    tutorializedObjects.clear();
+    if (!isTutorialActive) Init();
+    chainHeads.push_back(garbage);
+    isTutorialActive = true;
+    currentState = garbage;
+    StartTutorial(source);
+    data::SaveManager::SetIsGarbageTutorialCompleted(true);
+}
+
+void GameTutorialManager::ChangeRaycastAll(data::FoodTypeData foodType, kitchen::SlotType slotType, bool condition) {
+    OnTutorialize.Raise(foodType, slotType, condition);
+}
+
+void GameTutorialManager::ReleaseAll() {
+    ChangeRaycastAll(kNoKind, kitchen::SlotType::None, false);
+}
+
+void GameTutorialManager::EndTheTutorial(bool) {
+    ReleaseAll();
+    currentState.reset();
+    chainHeads.clear();
+    isTutorialActive = false;
+    ActivateTheButtons(true);
+    buttonsThatNeedsChange.reset();
+}
+
+void GameTutorialManager::ActivateTheButtons(bool condition) {
+    if (!buttonsThatNeedsChange) return;
+    for (const auto& button : *buttonsThatNeedsChange)
+        if (button) button->interactable = condition;
+}
+
+std::vector<engine::Ref<engine::Button>> GameTutorialManager::RemoveDeactivesFromList(
+    const std::vector<engine::Ref<engine::Button>>& buttons) {
+    std::vector<engine::Ref<engine::Button>> kept;
+    for (const auto& button : buttons)
+        if (button && button->interactable) kept.push_back(button);
+    return kept;
+}
+
+void GameTutorialManager::SendAnalyticsForStartState(const TutorialState& state, engine::Object* source,
+                                                     engine::Object* destination) const {
+    const auto& common = data::CommonDataManager::Instance;
+    const auto& level = GamePlayController::Instance;
+    const std::string item = fmt::format("Map{:02}_Level{:02}_{}", common ? common->mapID : 0,
+                                         level ? level->lastPlayedLevelID + 1 : 0, ShortClassName(state));
+    Quorvex::Analytics::TextParams objects = {{"Source", source ? source->Name() : std::string("Empty")}};
+    if (destination) objects.emplace_back("Destination", destination->Name());
+    Quorvex::Analytics::AnalyticsBroadcaster::LogCustomEvent("GameTutorial_StartState", item, 1.0f, nullptr, &objects);
+}
+
+}  // namespace tutorial
