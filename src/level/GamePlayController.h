@@ -108,6 +108,8 @@ public:
     void CallNewCustomer();
     void ChangeCustomerCount();
     float GetLastCustomerCreationTime() const;
+    // Extra patience in seconds for a level: early levels of a map get more, late ones less.
+    static int PatienceShift(int levelCount, int change, int levelID);
 
     // Figures and goals.
     void AddTotalInGameCoin(int value, engine::Object* transformToUse);
@@ -232,7 +234,6 @@ private:
     bool IsLevelPlayable(int levelID) const;
     size_t CountTipCells() const;
     bool HasDirectedCustomer() const;
-    int ShiftOfCustomerPatience(int levelID) const;
     bool IsTutorialActive() const;
     void SendOutCustomers();
     void EndGame();
