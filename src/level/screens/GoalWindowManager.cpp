@@ -17,6 +17,8 @@ void GoalWindowManager::Awake() {
 }
 
 void GoalWindowManager::Show(const TargetGroup& target) {
+    // The window may be shown before it ever woke.
+    if (!targetUIManager) Awake();
     if (targetUIManager) targetUIManager->SetTargetUI(target);
     GetObject().SetActive(true);
     engine::Time::SetScale(0);
