@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "Tree.h"
+#include "data/save/SaveManager.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,8 @@
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalRemoteConfig.h"
 #include "local/ScriptedOutcomes.h"
+#include "meta/energy/EnergyManager.h"
+#include "shell/buttons/GameQuitButton.h"
 
 namespace driver {
 
@@ -44,16 +47,17 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
     : options_(std::move(options)), selfPath_(std::move(selfPath)), relaunchArgs_(std::move(relaunchArgs)) {
     output_ = [](const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); };
     handlers_ = {
-        {"wait", &Driver::Wait},        {"until", &Driver::Until},
-        {"expect", &Driver::Expect},    {"expect-not", &Driver::ExpectNot},
-        {"tree", &Driver::Tree},        {"shot", &Driver::Shot},
-        {"tap", &Driver::Tap},          {"swipe", &Driver::Swipe},
-        {"type", &Driver::Type},        {"back", &Driver::Back},
-        {"pref", &Driver::Pref},        {"expect-pref", &Driver::ExpectPref},
-        {"set-pref", &Driver::SetPref}, {"clock", &Driver::Clock},
-        {"away", &Driver::Away},        {"relaunch", &Driver::Relaunch},
-        {"monkey", &Driver::Monkey},    {"service", &Driver::Service},
-        {"show", &Driver::Show},
+        {"wait", &Driver::Wait},         {"until", &Driver::Until},
+        {"expect", &Driver::Expect},     {"expect-not", &Driver::ExpectNot},
+        {"tree", &Driver::Tree},         {"shot", &Driver::Shot},
+        {"tap", &Driver::Tap},           {"swipe", &Driver::Swipe},
+        {"type", &Driver::Type},         {"back", &Driver::Back},
+        {"pref", &Driver::Pref},         {"expect-pref", &Driver::ExpectPref},
+        {"set-pref", &Driver::SetPref},  {"clock", &Driver::Clock},
+        {"away", &Driver::Away},         {"relaunch", &Driver::Relaunch},
+        {"monkey", &Driver::Monkey},     {"service", &Driver::Service},
+        {"show", &Driver::Show},         {"level", &Driver::Level},
+        {"autoplay", &Driver::Autoplay},
     };
 }
 
@@ -178,6 +182,21 @@ glm::vec2 Reachable(const engine::Object& target, const std::string& name) {
 
 engine::DateSpan SecondsSpan(double seconds) {
     return std::chrono::duration_cast<engine::DateSpan>(std::chrono::duration<double>(seconds));
+}
+
+// The monkey never presses the button that quits the game.
+bool WouldQuit(glm::vec2 pixel) {
+    const engine::Graphic* hit = engine::Input::Hit(engine::Screen::ToCanvas(pixel));
+    return hit && hit->GetObject().FindInParents<shell::GameQuitButton>();
+}
+
+// The monkey plays on when the energy runs out, as if the player had waited for it.
+void RefillEmptyEnergy() {
+    if (data::SaveManager::GetMoneyCount(data::MoneyType::Health) > 0 || meta::EnergyManager::HasUnlimitedEnergy())
+        return;
+    const meta::EnergyManager* energy = meta::EnergyManager::Instance();
+    data::SaveManager::SetMoneyCount(data::MoneyType::Health,
+                                     energy ? energy->MaxEnergyCount() : meta::EnergyManager::kDefaultMaxEnergyCount);
 }
 
 double ParseNumber(const Command& command, size_t index) {
@@ -315,8 +334,13 @@ void Driver::Monkey(const Command& command) {
     engine::Random& random = engine::Random::Shared();
     const glm::vec2 size = engine::Screen::PixelSize();
     for (long i = 0; i < actions; ++i) {
+        RefillEmptyEnergy();
         const glm::vec2 pixel(random.Range(0.0f, size.x - 1), random.Range(0.0f, size.y - 1));
         const int choice = random.Range(0, 10);
+        if (choice != 0 && WouldQuit(pixel)) {
+            RunFrames(framesBetween);
+            continue;
+        }
         if (choice == 0) {
             engine::Input::Back();
         } else {

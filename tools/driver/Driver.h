@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "Script.h"
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
@@ -62,6 +64,10 @@ private:
     void Relaunch(const Command& command);
     void Monkey(const Command& command);
     void Show(const Command& command);
+    void Level(const Command& command);
+    void Autoplay(const Command& command);
+    // A tap at a pixel: press, one frame, release, one frame.
+    void TapAt(glm::vec2 pixel);
 
     // Runs frames until `done` holds; fails with `what` after `limit` seconds.
     void PassUntil(const std::function<bool()>& done, double limit, const std::string& what);

@@ -6,7 +6,12 @@
 
 #include "Driver.h"
 #include "Tree.h"
+#include "data/save/MapId.h"
+#include "data/save/SaveManager.h"
 #include "engine/core/Scene.h"
+#include "level/GamePlayController.h"
+#include "level/screens/MenuManager.h"
+#include "meta/energy/EnergyManager.h"
 #include "shell/menus/MenuSystem.h"
 
 namespace driver {
@@ -14,6 +19,38 @@ namespace driver {
 namespace {
 
 constexpr double kMenuSettleSeconds = 5.0;
+constexpr double kLevelStartSeconds = 15.0;
+constexpr int kLevelsPerMap = 40;
+constexpr const char* kMainMenuScene = "MainMenu";
+
+int ParseWhole(const std::string& text, int low, int high, const char* what) {
+    int64_t value = 0;
+    if (!engine::text::ParseInt(text, value) || value < low || value > high)
+        throw CommandFailed(fmt::format("{} must be a whole number from {} to {}", what, low, high));
+    return static_cast<int>(value);
+}
+
+// What a player would have after reaching the level: the map bought, a star on every earlier
+// level that has none, and a full energy bar.
+void PrepareProgress(int mapID, int levelID) {
+    const std::string mapName = data::MapId::Text(mapID);
+    data::SaveManager::SaveIsMapPurchased(mapName, true);
+    data::LevelUnlockInfo stars = data::SaveManager::GetLevelUnlockInfo(mapName).value_or(data::LevelUnlockInfo());
+    if (stars.LevelStars.size() < static_cast<size_t>(levelID)) stars.LevelStars.resize(levelID);
+    for (int level = 0; level < levelID; ++level)
+        if (stars.LevelStars[level] == 0) stars.LevelStars[level] = 1;
+    data::SaveManager::SaveLevelUnlockInfo(mapName, stars);
+    const meta::EnergyManager* energy = meta::EnergyManager::Instance();
+    const int full = energy ? energy->MaxEnergyCount() : meta::EnergyManager::kDefaultMaxEnergyCount;
+    if (data::SaveManager::GetMoneyCount(data::MoneyType::Health) < full)
+        data::SaveManager::SetMoneyCount(data::MoneyType::Health, full);
+}
+
+level::MenuManager* FindMenuManager() {
+    engine::Scene* scene = engine::Scenes::Active();
+    if (!scene || scene->Name() != kMainMenuScene) return nullptr;
+    return scene->Root().FindInChildren<level::MenuManager>(true);
+}
 
 shell::MenuSystem& MenuStack() {
     engine::Scene* scene = engine::Scenes::Active();
@@ -42,6 +79,28 @@ void Driver::Show(const Command& command) {
     menus.ShowScreenByName(name);
     PassUntil([&] { return !menus.MenuChangeLock() && !FindShowing(name).empty(); }, kMenuSettleSeconds,
               fmt::format("{} did not show", name));
+}
+
+}  // namespace driver
+
+namespace driver {
+
+void Driver::Level(const Command& command) {
+    if (command.args.size() != 2) throw CommandFailed("usage: level MAP N");
+    const int mapID = ParseWhole(command.args[0], 1, data::MapId::kTotalMapCount, "MAP");
+    const int levelID = ParseWhole(command.args[1], 1, kLevelsPerMap, "N") - 1;
+    PrepareProgress(mapID, levelID);
+    if (!FindMenuManager()) engine::Scenes::Load(kMainMenuScene);
+    PassUntil([] { return FindMenuManager() && !MenuStack().MenuChangeLock(); }, kLevelStartSeconds,
+              "the main menu did not open");
+    FindMenuManager()->LoadGameCanvasAndStartTheGame(mapID, levelID);
+    PassUntil(
+        [levelID] {
+            const level::GamePlayController* level = level::GamePlayController::Instance.Get();
+            return level && level->lastPlayedLevelID == levelID && !level->isGameFinished &&
+                   !FindShowing(level::GamePlayController::kGameMenuName).empty();
+        },
+        kLevelStartSeconds, fmt::format("level {} of map {} did not start", levelID + 1, mapID));
 }
 
 }  // namespace driver

@@ -1,0 +1,223 @@
+#include "Planner.h"
+
+#include "kitchen/core/DragAndDropCell.h"
+#include "kitchen/core/DragAndDropItem.h"
+#include "kitchen/plates/LocationHolder.h"
+#include "kitchen/plates/LocationHolderManager.h"
+#include "kitchen/plates/PlateCell.h"
+#include "kitchen/stations/BurnableItem.h"
+#include "kitchen/stations/OneTapCell.h"
+#include "kitchen/stations/SlotPreparedOneTapCell.h"
+#include "level/GamePlayController.h"
+#include "level/customers/CustomerCell.h"
+#include "world/upgrades/SlotUpgrader.h"
+
+namespace bot {
+
+namespace {
+
+using kitchen::DragAndDropCell;
+using kitchen::DragAndDropItem;
+using kitchen::PlateCell;
+
+// A send that found no place is not tried again for this long.
+constexpr float kRestSeconds = 2.5f;
+
+bool Takes(const engine::Image* image) {
+    return image && image->raycastTarget && image->GetObject().ActiveInHierarchy();
+}
+
+// The cell an item lies in, found as the tap finds it: below the parent of the item's root.
+DragAndDropCell* CellOf(const DragAndDropItem& item) {
+    const engine::Object* root = item.RootTransform();
+    if (!root || !root->Parent()) return nullptr;
+    return root->Parent()->FindInChildren<DragAndDropCell>();
+}
+
+// The item lying in a plate's location, if any.
+DragAndDropItem* ContentAt(const PlateCell& plate, size_t index) {
+    const kitchen::LocationHolderManager* manager = plate.GetLocationHolderManager();
+    if (!manager || index >= manager->GetLocationHolders().size()) return nullptr;
+    const kitchen::LocationHolder* location = manager->GetLocationHolders()[index].Get();
+    return location ? location->GetObject().FindInChildren<DragAndDropItem>() : nullptr;
+}
+
+size_t LocationCount(const PlateCell& plate) {
+    const kitchen::LocationHolderManager* manager = plate.GetLocationHolderManager();
+    return manager ? manager->GetLocationHolders().size() : 0;
+}
+
+bool IsBurnt(const DragAndDropItem& item) {
+    if (item.CurrentTypeID().foodTypePart1 == data::FoodType_Part1::Garbage) return true;
+    const auto* burnable = item.GetObject().Get<kitchen::BurnableItem>();
+    return burnable && burnable->GetIsBurned();
+}
+
+// Whether a tap on an item in `cell` can reach `destination` through the cell's target groups.
+bool Reaches(const DragAndDropCell& cell, const engine::Object& destination) {
+    for (const auto& group : cell.InitialTargetCell())
+        if (group && destination.IsChildOf(group->GetObject())) return true;
+    return false;
+}
+
+bool HasRoom(const kitchen::OneTapCell& dispenser) {
+    for (const auto& cell : dispenser.CellList()) {
+        if (!cell || !cell->ActiveAndEnabled()) continue;
+        const engine::Object* root = cell->RootTransform();
+        if (root && !root->FindInChildren<DragAndDropItem>()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<Action> Planner::Next(level::GamePlayController& level, float now) {
+    if (DragAndDropItem::draggedItem) return std::nullopt;
+    Look(level);
+    if (auto serve = Serve()) return serve;
+    if (auto bin = BinBurnt()) return bin;
+    for (DragAndDropItem* wanted : wanted_)
+        if (auto step = Advance(*wanted, now)) return step;
+    return std::nullopt;
+}
+
+void Planner::Tried(const Action& action, float now) {
+    if (action.target) resting_[action.target.Get()] = now + kRestSeconds;
+}
+
+void Planner::Look(level::GamePlayController& level) {
+    wanted_.clear();
+    items_.clear();
+    plates_.clear();
+    dispensers_.clear();
+    for (level::CustomerCell* seat : level.GetOrderedCustomerList()) {
+        if (seat->CustomerState() != level::CustomerCell::StateOfTheCustomer::Waiting) continue;
+        for (const auto& copy : seat->GetExpectedItems())
+            if (copy) wanted_.push_back(copy.Get());
+    }
+    engine::Object& canvas = level.GetObject();
+    for (DragAndDropItem* item : canvas.FindAllInChildren<DragAndDropItem>()) {
+        if (item->IsOnCustomer() || !item->RootTransform()) continue;
+        DragAndDropCell* cell = CellOf(*item);
+        if (!cell || dynamic_cast<level::CustomerCell*>(cell)) continue;
+        items_.push_back({item, cell, item->ActiveAndEnabled() && Takes(item->HitImage()), false});
+    }
+    for (PlateCell* plate : canvas.FindAllInChildren<PlateCell>()) {
+        DragAndDropItem* own = plate->Item();
+        if (own && !own->IsOnCustomer() && own->GetObject().ActiveInHierarchy()) plates_.push_back({plate, own, false});
+    }
+    dispensers_ = canvas.FindAllInChildren<kitchen::OneTapCell>();
+}
+
+std::optional<Action> Planner::Serve() {
+    for (DragAndDropItem* wanted : wanted_) {
+        for (const Item& ready : items_) {
+            if (!ready.tappable || ready.cell->HasTargetGroups()) continue;
+            if (wanted->Equals(ready.item)) return Make(Action::Kind::Tap, ready.item->GetObject(), "serve");
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Action> Planner::BinBurnt() {
+    for (const Item& burnt : items_)
+        if (burnt.tappable && IsBurnt(*burnt.item))
+            return Make(Action::Kind::DoubleTap, burnt.item->GetObject(), "bin a burnt item");
+    return std::nullopt;
+}
+
+std::optional<Action> Planner::Advance(DragAndDropItem& wanted, float now) {
+    const engine::Object* root = wanted.RootTransform();
+    if (PlateCell* order = root ? root->FindInChildren<PlateCell>() : nullptr) return AdvanceDish(wanted, *order, now);
+    if (InProgress(wanted)) return std::nullopt;
+    return Produce(wanted, now);
+}
+
+std::optional<Action> Planner::AdvanceDish(DragAndDropItem& wanted, PlateCell& order, float now) {
+    Plate* plate = FindPlateFor(order);
+    if (!plate) return Produce(wanted, now);
+    plate->reserved = true;
+    for (size_t index = 0; index < LocationCount(order); ++index) {
+        const DragAndDropItem* content = ContentAt(order, index);
+        if (!content || ContentAt(*plate->plate, index)) continue;
+        if (auto step = Supply(*content, &plate->plate->GetObject(), now)) return step;
+    }
+    return std::nullopt;
+}
+
+Planner::Plate* Planner::FindPlateFor(const PlateCell& order) {
+    const DragAndDropItem* orderItem = order.Item();
+    if (!orderItem) return nullptr;
+    for (Plate& candidate : plates_) {
+        if (candidate.reserved || !(candidate.item->initialFoodTypeID == orderItem->initialFoodTypeID)) continue;
+        if (LocationCount(*candidate.plate) != LocationCount(order)) continue;
+        bool fits = true;
+        for (size_t index = 0; fits && index < LocationCount(order); ++index) {
+            const DragAndDropItem* laid = ContentAt(*candidate.plate, index);
+            const DragAndDropItem* asked = ContentAt(order, index);
+            fits = !laid || (asked && laid->initialFoodTypeID == asked->initialFoodTypeID);
+        }
+        if (fits) return &candidate;
+    }
+    return nullptr;
+}
+
+std::optional<Action> Planner::Supply(const DragAndDropItem& content, const engine::Object* destination, float now) {
+    Item* pending = nullptr;
+    for (Item& candidate : items_) {
+        if (candidate.reserved || !(candidate.item->initialFoodTypeID == content.initialFoodTypeID)) continue;
+        if (candidate.item->RootTransform()->FindInParents<kitchen::LocationHolder>()) continue;  // on a dish
+        const bool ready = candidate.tappable && content.Equals(candidate.item);
+        if (ready && destination && Reaches(*candidate.cell, *destination) &&
+            !Resting(candidate.item->GetObject(), now)) {
+            candidate.reserved = true;
+            return Make(Action::Kind::Tap, candidate.item->GetObject(), "send to a plate");
+        }
+        if (!ready && !pending) pending = &candidate;
+    }
+    if (pending) {
+        pending->reserved = true;  // cooking: wait for it rather than start another
+        return std::nullopt;
+    }
+    return Produce(content, now);
+}
+
+std::optional<Action> Planner::Produce(const DragAndDropItem& wanted, float now) {
+    for (kitchen::OneTapCell* dispenser : dispensers_) {
+        if (!(dispenser->foodTypeID == wanted.initialFoodTypeID) || !dispenser->ActiveAndEnabled()) continue;
+        const auto* prepared = dynamic_cast<const kitchen::SlotPreparedOneTapCell*>(dispenser);
+        if (prepared && prepared->GetWaitingTime() > 0) return std::nullopt;
+        if (!Takes(dispenser->ImageOfTheCell()) || !HasRoom(*dispenser) || Resting(dispenser->GetObject(), now))
+            continue;
+        return Make(Action::Kind::Tap, dispenser->GetObject(), "start a " + wanted.initialFoodTypeID.ToString());
+    }
+    return std::nullopt;
+}
+
+bool Planner::InProgress(const DragAndDropItem& wanted) {
+    for (kitchen::OneTapCell* dispenser : dispensers_) {
+        const auto* prepared = dynamic_cast<const kitchen::SlotPreparedOneTapCell*>(dispenser);
+        if (prepared && prepared->foodTypeID == wanted.initialFoodTypeID && prepared->GetWaitingTime() > 0) return true;
+    }
+    for (Item& candidate : items_) {
+        if (candidate.reserved || !(candidate.item->initialFoodTypeID == wanted.initialFoodTypeID)) continue;
+        candidate.reserved = true;
+        return true;
+    }
+    return false;
+}
+
+bool Planner::Resting(const engine::Object& target, float now) const {
+    auto rest = resting_.find(&target);
+    return rest != resting_.end() && now < rest->second;
+}
+
+Action Planner::Make(Action::Kind kind, engine::Object& target, std::string reason) const {
+    Action action;
+    action.kind = kind;
+    action.target = target;
+    action.reason = std::move(reason);
+    return action;
+}
+
+}  // namespace bot

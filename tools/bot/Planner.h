@@ -1,0 +1,79 @@
+#pragma once
+// The level bot's mind: from what the screen shows, the next tap that brings an order nearer.
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace kitchen {
+class DragAndDropCell;
+class DragAndDropItem;
+class OneTapCell;
+class PlateCell;
+}  // namespace kitchen
+
+namespace level {
+class GamePlayController;
+}
+
+namespace bot {
+
+// One thing to do with the finger. A double tap counts as one action.
+struct Action {
+    enum class Kind { Tap, DoubleTap };
+    Kind kind = Kind::Tap;
+    engine::Ref<engine::Object> target;
+    std::string reason;
+};
+
+// Picks the next tap in a running level the way a player would think about it: serve what is
+// ready, to the least patient first; otherwise bring a waiting order's dish one step on (send a
+// cooked or raw content to a plate that still lacks it, lay a plate, start cooking something
+// nobody is making yet); bin what has burnt. What a dispenser makes, where a cell sends what it
+// holds and which plates a group holds are read from the kitchen itself, and items are compared
+// with the orders by the game's own order matching, so nothing here knows a particular map.
+class Planner {
+public:
+    // The next action, or none when waiting is best. `now` is the level's game time.
+    std::optional<Action> Next(level::GamePlayController& level, float now);
+    // An action that changed nothing is not tried again for a while.
+    void Tried(const Action& action, float now);
+
+private:
+    struct Item {
+        kitchen::DragAndDropItem* item = nullptr;
+        kitchen::DragAndDropCell* cell = nullptr;
+        bool tappable = false;
+        bool reserved = false;
+    };
+    struct Plate {
+        kitchen::PlateCell* plate = nullptr;
+        kitchen::DragAndDropItem* item = nullptr;
+        bool reserved = false;
+    };
+
+    void Look(level::GamePlayController& level);
+    std::optional<Action> Serve();
+    std::optional<Action> BinBurnt();
+    std::optional<Action> Advance(kitchen::DragAndDropItem& wanted, float now);
+    std::optional<Action> AdvanceDish(kitchen::DragAndDropItem& wanted, kitchen::PlateCell& order, float now);
+    std::optional<Action> Supply(const kitchen::DragAndDropItem& content, const engine::Object* destination, float now);
+    std::optional<Action> Produce(const kitchen::DragAndDropItem& wanted, float now);
+    Plate* FindPlateFor(const kitchen::PlateCell& order);
+    bool InProgress(const kitchen::DragAndDropItem& wanted);
+    bool Resting(const engine::Object& target, float now) const;
+    Action Make(Action::Kind kind, engine::Object& target, std::string reason) const;
+
+    std::vector<kitchen::DragAndDropItem*> wanted_;
+    std::vector<Item> items_;
+    std::vector<Plate> plates_;
+    std::vector<kitchen::OneTapCell*> dispensers_;
+    // Targets that answered nothing, with the game time until which they rest.
+    std::unordered_map<const engine::Object*, float> resting_;
+};
+
+}  // namespace bot

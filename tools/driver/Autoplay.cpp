@@ -1,0 +1,124 @@
+// The driver's autoplay: the bot plays the running level to its end through real taps.
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "Driver.h"
+#include "Tree.h"
+#include "bot/Planner.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
+#include "kitchen/core/DragAndDropCell.h"
+#include "kitchen/core/DragAndDropItem.h"
+#include "level/GamePlayController.h"
+#include "shell/menus/MenuSystem.h"
+
+namespace driver {
+
+namespace {
+
+constexpr double kDefaultTapsPerSecond = 2.5;
+constexpr double kDoubleTapGapSeconds = 0.1;
+constexpr double kLookAgainSeconds = 0.1;
+// Beyond the level's own length: the offers, the walks out and the end screens.
+constexpr double kGraceSeconds = 600;
+
+bool AnyShowing(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (!FindShowing(name).empty()) return true;
+    return false;
+}
+
+// The pixel at the centre of the object, if a tap there reaches it.
+std::optional<glm::vec2> TapPixel(const engine::Object& target) {
+    const auto corners = target.WorldCorners();
+    const glm::vec2 pixel = engine::Screen::ToPixels((corners[0] + corners[2]) * 0.5f);
+    const engine::Graphic* hit = engine::Input::Hit(engine::Screen::ToCanvas(pixel));
+    if (!hit) return std::nullopt;
+    const engine::Object& hitObject = hit->GetObject();
+    if (&hitObject != &target && !hitObject.IsChildOf(target) && !target.IsChildOf(hitObject)) return std::nullopt;
+    return pixel;
+}
+
+const engine::Object* RootParent(const engine::Object& target) {
+    const auto* item = target.Get<kitchen::DragAndDropItem>();
+    const engine::Object* root = item ? item->RootTransform() : nullptr;
+    return root ? root->Parent() : nullptr;
+}
+
+}  // namespace
+
+void Driver::TapAt(glm::vec2 pixel) {
+    engine::Input::PointerDown(pixel);
+    RunFrames(1);
+    engine::Input::PointerUp(pixel);
+    RunFrames(1);
+}
+
+void Driver::Autoplay(const Command& command) {
+    if (command.args.size() > 1) throw CommandFailed("usage: autoplay [TAPS_PER_S]");
+    double pace = kDefaultTapsPerSecond;
+    if (!command.args.empty() && (!engine::text::ParseFloat(command.args[0], pace) || pace <= 0))
+        throw CommandFailed("autoplay needs a positive number of taps a second");
+    level::GamePlayController* level = level::GamePlayController::Instance.Get();
+    if (!level || level->isGameFinished) throw CommandFailed("no level is running");
+
+    const long framesPerTap = std::max(2L, std::lround(1.0 / (pace * kFrameSeconds)));
+    const long framesToLookAgain = std::lround(kLookAgainSeconds / kFrameSeconds);
+    const double limit = level->TotalMapTime() + kGraceSeconds;
+    bot::Planner planner;
+    long taps = 0;
+    double played = 0;
+    auto pass = [&](long frames) {
+        RunFrames(frames);
+        played += static_cast<double>(frames) * kFrameSeconds;
+    };
+    while (!AnyShowing({shell::MenuSystem::kRestartMenuName})) {
+        if (played > limit) throw CommandFailed(fmt::format("the level did not end within {:.0f} s", limit));
+        level = level::GamePlayController::Instance.Get();
+        if (!level) throw CommandFailed("the level was left");
+        if (AnyShowing({level::GamePlayController::kMoreCustomersOfferName,
+                        level::GamePlayController::kSecondChanceOfferName,
+                        level::GamePlayController::kLevelUpPopupName})) {
+            engine::Input::Back();  // decline, or go on to the end screen
+            pass(framesPerTap);
+            ++taps;
+            continue;
+        }
+        std::optional<bot::Action> action;
+        if (engine::Time::Scale() > 0 && !level->isGameFinished) action = planner.Next(*level, float(played));
+        if (!action) {
+            pass(framesToLookAgain);
+            continue;
+        }
+        engine::Object& target = *action->target;
+        const auto pixel = TapPixel(target);
+        if (!pixel) {
+            planner.Tried(*action, float(played));
+            continue;
+        }
+        const engine::Object* before = RootParent(target);
+        TapAt(*pixel);
+        long used = 2;
+        if (action->kind == bot::Action::Kind::DoubleTap) {
+            const long gap = std::lround(kDoubleTapGapSeconds / kFrameSeconds);
+            RunFrames(gap);
+            TapAt(*pixel);
+            used += gap + 2;
+        }
+        ++taps;
+        played += static_cast<double>(used) * kFrameSeconds;
+        pass(std::max(0L, framesPerTap - used));
+        if (action->target && before && RootParent(*action->target) == before) planner.Tried(*action, float(played));
+    }
+    level = level::GamePlayController::Instance.Get();
+    const bool passed = level && level->IsLevelPassed();
+    Print(fmt::format("autoplay: level {} {}, {} coins, {} taps in {:.0f} s\n",
+                      level ? level->lastPlayedLevelID + 1 : 0, passed ? "passed" : "failed",
+                      level ? level->GamePlayData().TotalEarnings() : 0, taps, played));
+}
+
+}  // namespace driver
