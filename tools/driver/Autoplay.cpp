@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "Driver.h"
@@ -70,6 +71,7 @@ void Driver::Autoplay(const Command& command) {
     const long framesToLookAgain = std::lround(kLookAgainSeconds / kFrameSeconds);
     const double limit = level->TotalMapTime() + kGraceSeconds;
     bot::Planner planner;
+    const auto wallStart = std::chrono::steady_clock::now();
     long taps = 0;
     double played = 0;
     auto pass = [&](long frames) {
@@ -116,9 +118,10 @@ void Driver::Autoplay(const Command& command) {
     }
     level = level::GamePlayController::Instance.Get();
     const bool passed = level && level->IsLevelPassed();
-    Print(fmt::format("autoplay: level {} {}, {} coins, {} taps in {:.0f} s\n",
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    Print(fmt::format("autoplay: level {} {}, {} coins, {} taps in {:.0f} s ({:.0f}x real time)\n",
                       level ? level->lastPlayedLevelID + 1 : 0, passed ? "passed" : "failed",
-                      level ? level->GamePlayData().TotalEarnings() : 0, taps, played));
+                      level ? level->GamePlayData().TotalEarnings() : 0, taps, played, played / std::max(wall, 1e-6)));
 }
 
 }  // namespace driver
