@@ -599,6 +599,8 @@ void CustomerCell::AcceptTheDraggedItem(DragAndDropItem& draggedItem, DragAndDro
     if (auto* canvas = shell::CanvasInfo::canvasForDraggedObject.Get(); canvas && served)
         served->SetParent(canvas->GetObject(), true);
     draggedItem.EndDragJob();
+    // On its way to the customer it is no longer the player's to tap.
+    draggedItem.MakeRaycast(false);
     auto* plate = served ? served->FindInChildren<kitchen::PlateCell>() : nullptr;
     if (plate && plate->servingPlate) plate->servingPlate->SetActive(true);
     engine::Object* root = RootTransform();

@@ -57,6 +57,7 @@ void TipCell::Awake() {
 }
 
 void TipCell::OnEnable() {
+    GamePlayController::OnResetGameMechanics.Remove(this, &TipCell::DeactivateTheTip);
     GamePlayController::OnResetGameMechanics.Add(this, &TipCell::DeactivateTheTip);
 }
 
