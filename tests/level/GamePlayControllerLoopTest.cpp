@@ -163,23 +163,18 @@ TEST_F(GamePlayControllerLoopTest, ARestartMidLevelSeatsNoCustomerOfTheOldPlay) 
 TEST_F(GamePlayControllerLoopTest, AMissedGoalOffersMoreCustomersAndAgainAfterAnAcceptedOffer) {
     controller->StartTheGame(0);
     ASSERT_TRUE(RunUntil([&] { return Offered(); }, 150)) << "nobody was served, so the goal is missed";
-}, 150))
-        << "nobody was served, so the goal is missed " << controller->gamePlayData.gameTime << " "
-        << controller->noCustomerLeft << controller->checkForRescue << AllSeatsFree() << " "
-        << static_cast<int>(controller->CustomerCells()[0]->CustomerState())
-        << static_cast<int>(controller->CustomerCells()[1]->CustomerState()) << " " << controller->currentCustomerDataIndex;
-EXPECT_TRUE(AllSeatsFree());
-EXPECT_EQ(engine::Time::Scale(), 0);
-EXPECT_FALSE(controller->isGameFinished);
+    EXPECT_TRUE(AllSeatsFree());
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_FALSE(controller->isGameFinished);
 
-Frames(40);  // the offer takes taps once it has faded in
-controller->ResetTheTimerForBoostCustomerRescue(3);
-controller->ResumeTheGame();
-ASSERT_TRUE(RunUntil([&] { return !Offered(); }, 2));
-ASSERT_TRUE(RunUntil([&] { return Offered(); }, 150));
-EXPECT_EQ(controller->totalCustomers, 7);
-EXPECT_EQ(controller->currentCustomerDataIndex, 7);
-EXPECT_FALSE(controller->isGameFinished);
+    Frames(40);  // the offer takes taps once it has faded in
+    controller->ResetTheTimerForBoostCustomerRescue(3);
+    controller->ResumeTheGame();
+    ASSERT_TRUE(RunUntil([&] { return !Offered(); }, 2));
+    ASSERT_TRUE(RunUntil([&] { return Offered(); }, 150));
+    EXPECT_EQ(controller->totalCustomers, 7);
+    EXPECT_EQ(controller->currentCustomerDataIndex, 7);
+    EXPECT_FALSE(controller->isGameFinished);
 }
 
 }  // namespace
