@@ -13,6 +13,8 @@
 #include "../../engine/storage/TempFolder.h"
 #include "data/common/CommonDataManager.h"
 #include "data/runtime/CommonVariables.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tweens.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -82,7 +84,11 @@ protected:
 
     void SetUp() override {
         engine::Engine::Reset();
+        engine::Tweens::Clear();
+        engine::Tweens::Install();
+        engine::Animator::Install();
         engine::Log::SetQuiet(true);
+        engine::Log::ResetCounts();
         engine::Assets::SetRoot((std::filesystem::path(GRILLMONT_SOURCE_DIR) / "assets").string());
         ASSERT_EQ(engine::Preferences::Open(folder / "save"), engine::Preferences::OpenResult::Opened);
         scene.Activate();
@@ -112,9 +118,12 @@ protected:
         AddDishKind("SideFood_1");
         controller->SpawnNewComboPool();
         Frames(2);
+        gameMenu->SetActive(true);  // the level is being played
         seat->UpgradeWaitTimeAndTipAmount(0, 0, 0);
     }
     void TearDown() override {
+        EXPECT_EQ(engine::Log::EngineErrorCount(), 0);
+        engine::Tweens::Clear();
         engine::Engine::Reset();
         engine::Preferences::Close();
     }
