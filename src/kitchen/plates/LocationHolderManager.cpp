@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kitchen/core/DragAndDropItem.h"
+#include "kitchen/core/KitchenHierarchy.h"
 #include "kitchen/stations/PreparedItem.h"
 
 namespace kitchen {
@@ -23,9 +24,10 @@ void LocationHolderManager::Describe(engine::Fields<LocationHolderManager>& fiel
 
 void LocationHolderManager::Awake() {
     locationsForItems.clear();
-    for (auto* location : GetObject().FindAllInChildren<LocationHolder>()) locationsForItems.emplace_back(location);
+    for (auto* location : KitchenHierarchy::ActiveUnder<LocationHolder>(GetObject()))
+        locationsForItems.emplace_back(location);
     if (OtherLocationHoldersParent)
-        for (auto* location : OtherLocationHoldersParent->FindAllInChildren<LocationHolder>())
+        for (auto* location : KitchenHierarchy::ActiveUnder<LocationHolder>(*OtherLocationHoldersParent))
             locationsForItems.emplace_back(location);
 }
 

@@ -27,6 +27,7 @@ void BurnableItemCell::Awake() {
 
 void BurnableItemCell::OnEnable() {
     PreparedItemCell::OnEnable();
+    HideBurnClock();
     GamePlayController::OnExtraChanceUsed.Add(this, &BurnableItemCell::RefreshBurnTimerForBoost);
 }
 
