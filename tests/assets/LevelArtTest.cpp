@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <string>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
@@ -36,18 +38,21 @@ protected:
 
 // A goal display shows one main goal icon in one place and the secondary ones in a row of equal
 // places, swapping the icons as the goals change. An icon much larger than the rest, or drawn away
-// from its origin, jumps or overlaps its neighbours when it comes in.
+// from its origin, jumps or overlaps its neighbours when it comes in. The small icons are the same
+// drawings at 0.6 with heavier lines, and keep the same promise at their size.
 TEST_F(LevelArtTest, GoalIconsShareOneFootprint) {
-    for (const char* name : {"hud/goal-coin", "hud/goal-customer", "hud/goal-order", "hud/goal-like",
-                             "hud/goal-no-burn", "hud/goal-no-miss-customer", "hud/goal-no-disposal"}) {
-        SCOPED_TRACE(name);
-        const Sprite* sprite = Sprites::Find(name);
-        ASSERT_NE(sprite, nullptr);
-        for (const float side : {sprite->size.x, sprite->size.y}) {
-            EXPECT_GE(side, 92);
-            EXPECT_LE(side, 114);
+    for (const char* goal : {"coin", "customer", "order", "like", "no-burn", "no-miss-customer", "no-disposal"}) {
+        for (const auto& [suffix, scale] : {std::pair{"", 1.0f}, std::pair{"-small", 0.6f}}) {
+            const std::string name = std::string("hud/goal-") + goal + suffix;
+            SCOPED_TRACE(name);
+            const Sprite* sprite = Sprites::Find(name);
+            ASSERT_NE(sprite, nullptr);
+            for (const float side : {sprite->size.x, sprite->size.y}) {
+                EXPECT_GE(side, 92 * scale);
+                EXPECT_LE(side, 114 * scale);
+            }
+            EXPECT_LE(glm::length(BoxOf(*sprite).Centre()), 8.0f * scale);
         }
-        EXPECT_LE(glm::length(BoxOf(*sprite).Centre()), 8.0f);
     }
 }
 

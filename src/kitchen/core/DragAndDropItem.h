@@ -83,13 +83,15 @@ public:
     // The tap pulse, for scene-wired events.
     void MultipleSizeOnClick();
     void MultipleSizeOnClikIngredientCell();
+    // Ends a running tap pulse where it stands, as a flight that takes over the scale needs.
+    void StopTapPulse();
     void SetTutorialLock(bool locked) { tutorialLock = locked; }
-    // Makes the hit area follow `condition` and freezes it there until unlocked.
+    // Makes the hit area follow `condition`, as far as the locks allow, and locks it.
     void LockRaycast(bool condition);
 
     int UpgradeLevelOfTheItem() const { return upgradeLevelOfTheItem; }
     DragAndDropCell* TargetCell() const { return targetCell.Get(); }
-    void SetTargetCell(DragAndDropCell* cell) { targetCell = cell; }
+    void SetTargetCell(DragAndDropCell* cell);
     data::FoodTypeData CurrentTypeID() const { return currentTypeID; }
     void SetCurrentTypeID(data::FoodTypeData kind) { currentTypeID = kind; }
     engine::Object* RootTransform() const { return rootTransform.Get(); }

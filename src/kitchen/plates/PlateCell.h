@@ -63,6 +63,9 @@ protected:
     void SetInteraction(const std::string& name, bool value);
     void RefreshParticles();
     void CheckAllItemsPlaced();
+    // Whether an offer may go on: the plate has its locations, the item is not the plate's own
+    // dish and a location takes it.
+    bool AcceptsOffer(DragAndDropItem* draggedItem, bool isDragged) const;
 
     engine::Ref<LocationHolderManager> locationHolderManager;
     engine::Ref<DragAndDropItem> item;
@@ -70,6 +73,9 @@ protected:
 private:
     void OnItemBeforeDrag();
     void OnItemAfterDrag();
+    void RemoveContents();
+    // Contents that an order copy keeps out of sight until the wrap is rolled.
+    bool IsHiddenOnOrder(const DragAndDropItem& placed) const;
     void HookIntoItem();
     void UnhookFromItem();
 };

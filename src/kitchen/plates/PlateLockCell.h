@@ -21,7 +21,6 @@ public:
 
 protected:
     engine::Ref<PlateCell> plateCell;
-    int unlockListener = 0;
 };
 
 }  // namespace kitchen

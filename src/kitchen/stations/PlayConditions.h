@@ -2,6 +2,7 @@
 // What the stations ask of the running level: the tutorial, the boosts, its item pools.
 
 #include <string>
+#include <string_view>
 
 #include "data/tables/FoodTypeData.h"
 #include "tutorial/TutorialEvent.h"
@@ -35,6 +36,10 @@ public:
     // Tells the level that its no-burn goal failed at a station.
     static void FailNoBurn(engine::Object& station);
     static void Report(tutorial::TutorialEvent tutorialEvent, engine::Object* source, engine::Object* destination);
+    // The running tutorial step lets the player use this object.
+    static void AddTutorialized(engine::Object* object);
+    // Posts a sound-layer event on an object; nothing without the sound manager.
+    static void PostSound(std::string_view eventName, const engine::Object& object);
 };
 
 }  // namespace kitchen

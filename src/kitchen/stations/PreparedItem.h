@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioEmitter.h"
 #include "engine/core/SceneEvent.h"
+#include "kitchen/core/DragAndDropCell.h"  // before the item, whose inline setters need it
 #include "kitchen/core/SpriteChangableItem.h"
 
 namespace kitchen {

@@ -122,7 +122,7 @@ TEST_F(SeatTest, ACallFindsACustomerWhenEveryTemplateIsBusyAndAFailedOneFreesThe
     EXPECT_EQ(seat->CustomerState(), State::Entrance);
 
     seat->WalkCustomerOutOfTheScene();
-    Seconds(2);
+    Seconds(3);  // out from where it stood, at most across the counter
     ASSERT_TRUE(seat->IsCellAvailable());
     controller->customerPrefabs.clear();
     seat->CallNewCustomer(Order({"Drink_0"}));

@@ -13,6 +13,8 @@
 #include "../../engine/storage/TempFolder.h"
 #include "data/common/CommonDataManager.h"
 #include "data/runtime/CommonVariables.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tweens.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -62,27 +64,17 @@ inline constexpr const char* kSeatCanvas = R"(
   <Object name="Holder" pos="0 -400" size="120 120"><Image/><DragAndDropCell cellType="DragAndDrop"/></Object>
 </Object>)";
 
-inline constexpr const char* kComboSystem = R"(
-<Object name="ComboSystem">
-  <Object name="Bar">
-    <Object name="ComboGlow" active="false"/>
-    <Object name="BarFrame"><Object name="ComboBar" size="292 36"><Image type="filled"/><ComboBar/></Object></Object>
-  </Object>
-  <Object name="Timer">
-    <Object name="TimerFrame">
-      <Object name="ComboTime" size="56 56"><Image type="filled"/><ComboTime/></Object>
-      <Object name="PowerText" size="80 50"><Text/></Object>
-    </Object>
-  </Object>
-</Object>)";
-
 class SeatTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
     void SetUp() override {
         engine::Engine::Reset();
+        engine::Tweens::Clear();
+        engine::Tweens::Install();
+        engine::Animator::Install();
         engine::Log::SetQuiet(true);
+        engine::Log::ResetCounts();
         engine::Assets::SetRoot((std::filesystem::path(GRILLMONT_SOURCE_DIR) / "assets").string());
         ASSERT_EQ(engine::Preferences::Open(folder / "save"), engine::Preferences::OpenResult::Opened);
         scene.Activate();
@@ -95,7 +87,7 @@ protected:
         for (const char* name : {"MapsMenu", "GameMenu"}) menus.AddChild(name).Add<shell::MenuScreen>();
         gameMenu = menus.Find("GameMenu");
         auto& holder = gameMenu->AddChild("ButtonHolder").AddChild("CoinContainer");
-        engine::SceneFiles::Build(engine::ParseXml(kComboSystem, "ComboSystem.xml"), holder);
+        engine::SceneFiles::Instantiate(engine::SceneFiles::RequireTemplate("Prefabs/ComboSystem"), holder);
         menus.Add<shell::MenuSystem>();
         root.AddChild("FlyCanvas").Add<shell::CanvasFinder>();
         // The canvas comes first, as the level loader puts it.
@@ -112,9 +104,12 @@ protected:
         AddDishKind("SideFood_1");
         controller->SpawnNewComboPool();
         Frames(2);
+        gameMenu->SetActive(true);  // the level is being played
         seat->UpgradeWaitTimeAndTipAmount(0, 0, 0);
     }
     void TearDown() override {
+        EXPECT_EQ(engine::Log::EngineErrorCount(), 0);
+        engine::Tweens::Clear();
         engine::Engine::Reset();
         engine::Preferences::Close();
     }

@@ -1,0 +1,7 @@
+#include "PlateItem.h"
+
+namespace kitchen {
+
+ENGINE_TYPE(PlateItem);
+
+}  // namespace kitchen
