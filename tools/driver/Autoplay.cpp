@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Driver.h"
 #include "Tree.h"
@@ -25,7 +27,13 @@ constexpr double kDefaultTapsPerSecond = 2.5;
 constexpr double kDoubleTapGapSeconds = 0.1;
 constexpr double kLookAgainSeconds = 0.1;
 // Beyond the level's own length: the offers, the walks out and the end screens.
-constexpr double kGraceSeconds = 600;
+constexpr double kGraceSeconds = 120;
+
+// With GRILLMONT_BOT_TRACE set the bot says what it does, and shows the screen when it gives up.
+bool Tracing() {
+    static const bool tracing = std::getenv("GRILLMONT_BOT_TRACE") != nullptr;
+    return tracing;
+}
 
 bool AnyShowing(std::initializer_list<const char*> names) {
     for (const char* name : names)
@@ -79,7 +87,10 @@ void Driver::Autoplay(const Command& command) {
         played += static_cast<double>(frames) * kFrameSeconds;
     };
     while (!AnyShowing({shell::MenuSystem::kRestartMenuName})) {
-        if (played > limit) throw CommandFailed(fmt::format("the level did not end within {:.0f} s", limit));
+        if (played > limit) {
+            if (Tracing()) Print(PrintTree());
+            throw CommandFailed(fmt::format("the level did not end within {:.0f} s", limit));
+        }
         level = level::GamePlayController::Instance.Get();
         if (!level) throw CommandFailed("the level was left");
         if (AnyShowing({level::GamePlayController::kMoreCustomersOfferName,
@@ -97,6 +108,7 @@ void Driver::Autoplay(const Command& command) {
             continue;
         }
         engine::Object& target = *action->target;
+        if (Tracing()) std::fprintf(stderr, "%.1f %s %s\n", played, action->reason.c_str(), target.Path().c_str());
         const auto pixel = TapPixel(target);
         if (!pixel) {
             planner.Tried(*action, float(played));

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Input.h"
+#include "level/GamePlayController.h"
 #include "level/GameStateManager.h"
 #include "shell/warnings/WarningPopupManager.h"
 
@@ -255,6 +256,7 @@ void MenuSystem::AnswerBackKey() {
     const auto* states = level::GameStateManager::Instance();
     const GameState state = states ? states->currentGameState : GameState::InMainMenu;
     const std::string current = NameOf(CurrentScreen(false));
+    level::GamePlayController* level = level::GamePlayController::Instance.Get();
     switch (state) {
         case GameState::InMainMenu:
             if (CurrentScreen(false) == baseMenu.Get()) {
@@ -262,11 +264,23 @@ void MenuSystem::AnswerBackKey() {
                 return;
             }
             break;
-        case GameState::InGame: ShowScreen(GetScreen(kPauseMenuName), kDefaultFade, nullptr); return;
-        case GameState::Paused: break;
-        case GameState::LevelPopUpMenu: return;
+        case GameState::InGame:
+            ShowScreen(GetScreen(kPauseMenuName), kDefaultFade, nullptr);
+            if (level) level->PauseTheGame();
+            return;
+        case GameState::Paused:
+            if (current == kPauseMenuName && level) level->ResumeTheGame();
+            break;
+        case GameState::LevelPopUpMenu:
+            if (!level) return;
+            level->levelUpInGame = false;
+            level->EndOfTheGame();
+            return;
         case GameState::GameIsFinished:
-            if (current == kRestartMenuName || current == kLevelMenuName) return;
+            if (current == kRestartMenuName || current == kLevelMenuName) {
+                if (level) level->GoToMainMenuWithLevelScreen();
+                return;
+            }
             break;
     }
     GoBack(kDefaultFade, nullptr);
