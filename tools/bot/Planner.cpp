@@ -74,8 +74,8 @@ bool HasRoom(const kitchen::OneTapCell& dispenser) {
 std::optional<Action> Planner::Next(level::GamePlayController& level, float now) {
     if (DragAndDropItem::draggedItem) return std::nullopt;
     Look(level);
-    if (auto serve = Serve()) return serve;
-    if (auto bin = BinBurnt()) return bin;
+    if (auto serve = Serve(now)) return serve;
+    if (auto bin = BinBurnt(now)) return bin;
     for (DragAndDropItem* wanted : wanted_)
         if (auto step = Advance(*wanted, now)) return step;
     return std::nullopt;
@@ -109,19 +109,19 @@ void Planner::Look(level::GamePlayController& level) {
     dispensers_ = canvas.FindAllInChildren<kitchen::OneTapCell>();
 }
 
-std::optional<Action> Planner::Serve() {
+std::optional<Action> Planner::Serve(float now) {
     for (DragAndDropItem* wanted : wanted_) {
         for (const Item& ready : items_) {
-            if (!ready.tappable || ready.cell->HasTargetGroups()) continue;
+            if (!ready.tappable || ready.cell->HasTargetGroups() || Resting(ready.item->GetObject(), now)) continue;
             if (wanted->Equals(ready.item)) return Make(Action::Kind::Tap, ready.item->GetObject(), "serve");
         }
     }
     return std::nullopt;
 }
 
-std::optional<Action> Planner::BinBurnt() {
+std::optional<Action> Planner::BinBurnt(float now) {
     for (const Item& burnt : items_)
-        if (burnt.tappable && IsBurnt(*burnt.item))
+        if (burnt.tappable && IsBurnt(*burnt.item) && !Resting(burnt.item->GetObject(), now))
             return Make(Action::Kind::DoubleTap, burnt.item->GetObject(), "bin a burnt item");
     return std::nullopt;
 }

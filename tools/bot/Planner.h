@@ -57,8 +57,8 @@ private:
     };
 
     void Look(level::GamePlayController& level);
-    std::optional<Action> Serve();
-    std::optional<Action> BinBurnt();
+    std::optional<Action> Serve(float now);
+    std::optional<Action> BinBurnt(float now);
     std::optional<Action> Advance(kitchen::DragAndDropItem& wanted, float now);
     std::optional<Action> AdvanceDish(kitchen::DragAndDropItem& wanted, kitchen::PlateCell& order, float now);
     std::optional<Action> Supply(const kitchen::DragAndDropItem& content, const engine::Object* destination, float now);

@@ -110,8 +110,9 @@ void Driver::Autoplay(const Command& command) {
         engine::Object& target = *action->target;
         if (Tracing()) std::fprintf(stderr, "%.1f %s %s\n", played, action->reason.c_str(), target.Path().c_str());
         const auto pixel = TapPixel(target);
-        if (!pixel) {
+        if (!pixel) {  // covered: a finger cannot reach it now
             planner.Tried(*action, float(played));
+            pass(1);
             continue;
         }
         const engine::Object* before = RootParent(target);
