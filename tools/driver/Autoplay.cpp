@@ -10,6 +10,7 @@
 #include "Driver.h"
 #include "Tree.h"
 #include "bot/Planner.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
@@ -35,9 +36,17 @@ bool Tracing() {
     return tracing;
 }
 
-bool AnyShowing(std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        if (!FindShowing(name).empty()) return true;
+// The name of the screen on top of the menu stack, which says where the level stands.
+std::string TopScreen() {
+    engine::Scene* scene = engine::Scenes::Active();
+    auto* menus = scene ? scene->Root().FindInChildren<shell::MenuSystem>(true) : nullptr;
+    shell::MenuScreen* top = menus ? menus->CurrentScreen(false) : nullptr;
+    return top ? top->GetObject().Name() : std::string();
+}
+
+bool OneOf(const std::string& name, std::initializer_list<const char*> names) {
+    for (const char* candidate : names)
+        if (name == candidate) return true;
     return false;
 }
 
@@ -86,16 +95,16 @@ void Driver::Autoplay(const Command& command) {
         RunFrames(frames);
         played += static_cast<double>(frames) * kFrameSeconds;
     };
-    while (!AnyShowing({shell::MenuSystem::kRestartMenuName})) {
+    for (std::string top = TopScreen(); top != shell::MenuSystem::kRestartMenuName; top = TopScreen()) {
         if (played > limit) {
             if (Tracing()) Print(PrintTree());
             throw CommandFailed(fmt::format("the level did not end within {:.0f} s", limit));
         }
         level = level::GamePlayController::Instance.Get();
         if (!level) throw CommandFailed("the level was left");
-        if (AnyShowing({level::GamePlayController::kMoreCustomersOfferName,
-                        level::GamePlayController::kSecondChanceOfferName,
-                        level::GamePlayController::kLevelUpPopupName})) {
+        if (OneOf(top,
+                  {level::GamePlayController::kMoreCustomersOfferName,
+                   level::GamePlayController::kSecondChanceOfferName, level::GamePlayController::kLevelUpPopupName})) {
             engine::Input::Back();  // decline, or go on to the end screen
             pass(framesPerTap);
             ++taps;
