@@ -194,12 +194,12 @@ void GamePlayController::StartGameAndChangeScreen(int levelID) {
 
 bool GamePlayController::IsLevelPlayable(int levelID) const {
     const auto* data = CurrentData();
-    if (!data || !data->levelInfoList || !data->levelInfo) {
+    if (!data || !data->levelInfoList) {
         engine::Log::Error("GamePlayController: No level data for the current map");
         return false;
     }
     const int levelCount = static_cast<int>(data->levelInfoList->LevelList.size());
-    if (levelID < 0 || levelID >= levelCount) {
+    if (levelID < 0 || levelID >= levelCount || !data->levelInfo) {
         engine::Log::Error("GamePlayController: Level {} is outside the map's {} levels", levelID + 1, levelCount);
         return false;
     }

@@ -8,6 +8,8 @@
 #include "data/save/SaveManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "kitchen/core/DragAndDropItem.h"
+#include "kitchen/stations/BurnableItem.h"
 #include "level/GamePlayController.h"
 
 namespace tutorial {
@@ -20,6 +22,11 @@ using level::GamePlayController;
 
 // No object has this kind or slot type, so every object takes its branch for no match.
 const data::FoodTypeData kNoKind = data::FoodTypeData::Create(data::FoodType_Part1::Garbage, data::FoodType_Part2::_9);
+
+bool HoldsBurntItem(const engine::Object* source) {
+    const auto* item = dynamic_cast<const kitchen::BurnableItem*>(kitchen::DragAndDropItem::GetMainItem(source));
+    return item && item->GetIsBurned();
+}
 
 std::string ShortClassName(const TutorialState& state) {
     std::string name = engine::detail::ShortTypeName(typeid(state).name());
@@ -71,7 +78,11 @@ void GameTutorialManager::UpdateState(TutorialEvent tutorialEvent, engine::Objec
                                       engine::Object* destination) {
     // Switching steps moves kitchen objects, whose reports may come back here in the middle of a
     // pick: those belong to no step yet and must not end the next one before it starts.
-    if (switchingSteps || !isTutorialActive || !currentState) return;
+    if (switchingSteps) return;
+    if (tutorialEvent == TutorialEvent::ItemBurned && !data::SaveManager::GetIsGarbageTutorialCompleted() &&
+        HoldsBurntItem(source))
+        StartGarbageTutorial(source);
+    if (!isTutorialActive || !currentState) return;
     if (!currentState->EndState(tutorialEvent, source, destination)) return;
     switchingSteps = true;
     struct Done {

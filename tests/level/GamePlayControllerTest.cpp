@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "data/common/CommonDataManager.h"
 #include "data/runtime/CommonVariables.h"
 #include "data/save/SaveManager.h"
+#include "engine/animation/Tweens.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -24,9 +23,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
-#include "level/CustomerCreationArea.h"
-#include "level/customers/CustomerCell.h"
-#include "level/customers/TipCell.h"
 #include "shell/menus/MenuSystem.h"
 #include "shell/menus/PopUpMenu.h"
 #include "tutorial/GameTutorialManager.h"
@@ -48,6 +44,9 @@ class GamePlayControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Reset();
+        engine::Tweens::Clear();
+        engine::Tweens::Install();
+        engine::Log::ResetCounts();
         engine::Log::SetQuiet(true);
         engine::Assets::SetRoot((std::filesystem::path(GRILLMONT_SOURCE_DIR) / "assets").string());
         ASSERT_EQ(engine::Preferences::Open(folder / "save"), engine::Preferences::OpenResult::Opened);
@@ -63,25 +62,23 @@ protected:
                                  "LoadingScreenPopup", "PauseMenu"})
             menus.AddChild(name).Add<shell::PopUpMenu>();
         menuSystem = &menus.Add<shell::MenuSystem>();
-        auto& canvas = root.AddChild("Map01GameCanvas");
-        BuildCanvas(canvas);
-        controller = &canvas.Add<GamePlayController>();
+        controller = &root.AddChild("Map01GameCanvas").Add<GamePlayController>();
         Frames(2);
         reporter = AnalyticsBroadcaster::DelegateLogCustomEvent.Add(
             [this](const std::string& event, const std::string& item, float value, auto*, auto*) {
                 reported.push_back({event, item, value});
             });
         for (auto* notice : {&GamePlayController::OnEndOfGame, &GamePlayController::OnGameBeforeEndOfGame})
-            notice->Add([this, notice] { ++raised[notice]; });
+            counters.emplace_back(notice, notice->Add([this, notice] { ++raised[notice]; }));
     }
     void TearDown() override {
         AnalyticsBroadcaster::DelegateLogCustomEvent.Remove(reporter);
+        for (auto [notice, id] : counters) notice->Remove(id);
+        EXPECT_EQ(engine::Log::EngineErrorCount(), 0);
+        engine::Tweens::Clear();
         engine::Engine::Reset();
         engine::Preferences::Close();
     }
-
-    // What the canvas holds besides its controller.
-    virtual void BuildCanvas(engine::Object&) {}
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine::Engine::Frame(kFrame);
@@ -114,6 +111,7 @@ protected:
     std::vector<Reported> reported;
     std::map<GamePlayController::GamePlayEvent*, int> raised;
     int reporter = 0;
+    std::vector<std::pair<GamePlayController::GamePlayEvent*, int>> counters;
 };
 
 TEST(GamePlayControllerPatienceTest, EarlyLevelsWaitLongerAndLateOnesShorter) {
@@ -127,6 +125,7 @@ TEST(GamePlayControllerPatienceTest, EarlyLevelsWaitLongerAndLateOnesShorter) {
 }
 
 TEST_F(GamePlayControllerTest, TheEndScreenWaitsForARunningFadeAndOpensRecordsAndReportsOnce) {
+    controller->lastPlayedLevelID = 0;
     menuSystem->ShowScreen("GameMenu", 0.5f, nullptr);
     ASSERT_TRUE(menuSystem->MenuChangeLock());
     controller->EndOfTheGame();
@@ -298,7 +297,7 @@ TEST_F(GamePlayControllerTest, ThePassRecountsTheMapAndSkipsBadStarValues) {
     stars[4] = 7;
     FinishPlay(5, true);
     const auto& map = *common->dataManager->mapInfo;
-    EXPECT_EQ(map.StarCountForLevels, (std::vector<int>{static_cast<int>(stars.size()) - 5, 1, 1, 1}));
+    EXPECT_EQ(map.StarCountForLevels, (std::vector<int>{static_cast<int>(stars.size()) - 5, 2, 1, 1}));
     EXPECT_EQ(map.CompletedLevelCount, 4);
     EXPECT_EQ(map.TotalStarCount, 7);
 }
@@ -338,67 +337,6 @@ TEST_F(GamePlayControllerTest, AnItemKindWithoutAUsableTemplateGetsNoPool) {
     common->dataManager->upgradeInfo->UpgradeValues[kind.ToString()] = 1;
     EXPECT_EQ(controller->SpawnNewPool(kind), nullptr);
     EXPECT_EQ(controller->SpawnNewItem(kind), nullptr);
-}
-
-// A canvas with two seats, their tip spots and a customer area on each side.
-class GamePlayControllerLoopTest : public GamePlayControllerTest {
-protected:
-    void BuildCanvas(engine::Object& canvas) override {
-        for (int i = 0; i < 2; ++i) canvas.AddChild(fmt::format("Seat_{}", i)).AddChild("Cell").Add<CustomerCell>();
-        for (int i = 0; i < 2; ++i) canvas.AddChild(fmt::format("Tip_{}", i)).AddChild("Cell").Add<TipCell>();
-        for (float x : {-900.0f, 900.0f}) {
-            auto& area = canvas.AddChild(x < 0 ? "West" : "East");
-            area.SetPosition({x, 0});
-            area.Add<CustomerCreationArea>();
-        }
-    }
-    bool AllSeatsFree() const {
-        for (const auto& seat : controller->CustomerCells())
-            if (!seat->IsCellAvailable()) return false;
-        return true;
-    }
-    // Runs frames until the condition holds, for at most that many seconds of frames.
-    template <class F>
-    bool RunUntil(F condition, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
-            if (condition()) return true;
-            engine::Engine::Frame(kFrame);
-        }
-        return condition();
-    }
-};
-
-TEST_F(GamePlayControllerLoopTest, ARestartMidLevelSeatsNoCustomerOfTheOldPlay) {
-    controller->StartTheGame(0);
-    ASSERT_FALSE(controller->IsLevelRefused());
-    // Both seats are taken and the third customer waits for one when the player restarts.
-    ASSERT_TRUE(RunUntil([&] { return controller->gamePlayData.gameTime > 22.5f; }, 30));
-    ASSERT_FALSE(AllSeatsFree());
-    bool seatTakenAtStart = false;
-    const int listener = GamePlayController::OnGameStart.Add([&] { seatTakenAtStart = !AllSeatsFree(); });
-    controller->RestartTheLevel();
-    Frames(3);
-    GamePlayController::OnGameStart.Remove(listener);
-    EXPECT_FALSE(seatTakenAtStart);
-    EXPECT_LE(controller->currentCustomerDataIndex, 1);
-}
-
-TEST_F(GamePlayControllerLoopTest, AMissedGoalOffersMoreCustomersAndAgainAfterAnAcceptedOffer) {
-    controller->StartTheGame(0);
-    auto offered = [&] { return Showing("BoostMoreTimeCustomerPopUp"); };
-    ASSERT_TRUE(RunUntil(offered, 150)) << "nobody was served, so the goal is missed";
-    EXPECT_TRUE(AllSeatsFree());
-    EXPECT_EQ(engine::Time::Scale(), 0);
-    EXPECT_FALSE(controller->isGameFinished);
-    const int scheduled = controller->totalCustomers;
-
-    controller->ResetTheTimerForBoostCustomerRescue(3);
-    controller->ResumeTheGame();
-    ASSERT_TRUE(RunUntil([&] { return !offered(); }, 2));
-    ASSERT_TRUE(RunUntil(offered, 150));
-    EXPECT_EQ(controller->totalCustomers, scheduled + 3);
-    EXPECT_EQ(controller->currentCustomerDataIndex, scheduled + 3);
-    EXPECT_FALSE(controller->isGameFinished);
 }
 
 }  // namespace

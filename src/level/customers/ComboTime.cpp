@@ -1,7 +1,7 @@
 #include "ComboTime.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include <string>
 

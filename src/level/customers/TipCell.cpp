@@ -12,6 +12,7 @@
 #include "level/GamePlayController.h"
 #include "level/GamePlayData.h"
 #include "shell/developer/Cheater.h"
+#include "shell/sound/SoundManagerWwise.h"
 #include "tutorial/GameTutorialManager.h"
 
 namespace level {
@@ -57,6 +58,7 @@ void TipCell::Awake() {
 }
 
 void TipCell::OnEnable() {
+    GamePlayController::OnResetGameMechanics.Remove(this, &TipCell::DeactivateTheTip);
     GamePlayController::OnResetGameMechanics.Add(this, &TipCell::DeactivateTheTip);
 }
 
@@ -138,6 +140,7 @@ void TipCell::TakeTheTip() {
         GrantExperience(earnings);
     }
     Clear();
+    if (auto* sound = shell::SoundManagerWwise::Instance.Get()) sound->PlayEvent(shell::SoundManagerWwise::coin_taken);
     if (controller && controller->TutorialManager())
         controller->TutorialManager()->UpdateState(tutorial::TutorialEvent::TipTaken, nullptr, nullptr);
     if (linkedCustomerCell) linkedCustomerCell->ChangeCellAvailabilityFromTip();

@@ -17,7 +17,7 @@ constexpr const char* kYouHaveTerm = "YouHave";
 constexpr const char* kDiamondItem = "Continue_WithBoost";
 
 std::string Term(const char* key, int value) {
-    return fmt::format(fmt::runtime(engine::Localization::Translate(key)), value);
+    return engine::Localization::FixRightToLeft(fmt::format(fmt::runtime(engine::Localization::Translate(key)), value));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "BoostMoreTimeCustomerPopUp.h"
 #include "BoostSecondChancePopUp.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "level/GamePlayController.h"
 #include "shell/menus/MenuSystem.h"
 #include "shell/warnings/WarningPopupManager.h"
@@ -24,6 +25,8 @@ void BoostRescueVideoManager::Describe(engine::Fields<BoostRescueVideoManager>& 
 
 void BoostRescueVideoManager::Awake() {
     menuSystem = GetObject().FindInParents<shell::MenuSystem>();
+    if (auto* button = GetObject().Get<engine::Button>())
+        button->onClick.AddListener(this, &BoostRescueVideoManager::WatchVideoForContinue);
 }
 
 void BoostRescueVideoManager::WatchVideoForContinue() {

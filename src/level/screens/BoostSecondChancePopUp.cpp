@@ -29,8 +29,8 @@ void BoostSecondChancePopUp::OnEnable() {
     RescueOffer::OnEnable();
     secondChanceAmount = data::SaveManager::GetMoneyCount(data::MoneyType::BoostSecondChance);
     if (secondaryChanceBoostAmountText)
-        secondaryChanceBoostAmountText->SetText(
-            fmt::format(fmt::runtime(engine::Localization::Translate(kYouHaveTerm)), secondChanceAmount));
+        secondaryChanceBoostAmountText->SetText(engine::Localization::FixRightToLeft(
+            fmt::format(fmt::runtime(engine::Localization::Translate(kYouHaveTerm)), secondChanceAmount)));
     ArrangeButtons(secondChanceAmount);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "MenuManager.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,8 @@ using data::SaveManager;
 using shell::SoundManagerWwise;
 
 constexpr const char* kPriceArea = "PopupWindow/InnerFrame/PriceInfoArea";
+// The rosette's number: the experience level just reached.
+constexpr const char* kLevelText = "PopupWindow/InnerFrame/Emblem/LevelText";
 constexpr size_t kCoinText = 0;
 constexpr size_t kDiamondText = 1;
 
@@ -42,6 +46,7 @@ void LevelUpPopup::Describe(engine::Fields<LevelUpPopup>& fields) {
 void LevelUpPopup::Awake() {
     MenuScreen::Awake();
     menuManager = GetObject().FindInParents<MenuManager>();
+    if (auto* level = GetObject().Find(kLevelText)) levelText = level->Get<engine::Text>();
     engine::Object* prices = GetObject().Find(kPriceArea);
     if (!prices) return;
     coinImage = prices->Find("CoinInfoArea/Image");
@@ -78,6 +83,7 @@ void LevelUpPopup::LevelUp() {
     if (auto* bar = TopMenuManager::Instance())
         bar->SetManualCoinDiamondAmount(SaveManager::GetMoneyCount(MoneyType::Coin) - coins,
                                         SaveManager::GetMoneyCount(MoneyType::Diamond) - diamonds);
+    if (levelText) levelText->SetText(fmt::format("{}", SaveManager::GetExperienceLevel()));
     GiveReward(coins, diamonds);
     Fly(MoneyType::Coin, coinImage, kFlyingCoins);
     Fly(MoneyType::Diamond, diamondImage, kFlyingDiamonds);

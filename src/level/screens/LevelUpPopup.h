@@ -43,6 +43,7 @@ private:
     engine::Ref<engine::Object> coinImage;
     engine::Ref<engine::Object> diamondImage;
     std::vector<engine::Ref<engine::Text>> currencyTextArray;
+    engine::Ref<engine::Text> levelText;
     bool firstTime = true;
     engine::Tween countTween;
 };

@@ -184,7 +184,7 @@ engine::Routine MenuManager::LoadGameCanvasAndStartTheGameEnum(int mapID, int le
         const engine::Template* canvas = data::GameCanvasInitializer::LoadCanvas(mapID);
         if (!canvas) {
             engine::Log::Error("MenuManager: there is no level canvas for map {}", mapID);
-            menus->CloseAllScreens(0, nullptr);
+            menus->CloseAllPopups(0, nullptr);
             co_return;
         }
         engine::SceneFiles::Instantiate(*canvas, top).SetSiblingIndex(0);
@@ -192,12 +192,13 @@ engine::Routine MenuManager::LoadGameCanvasAndStartTheGameEnum(int mapID, int le
     co_await engine::Seconds(kCanvasSettleSeconds);
     menus = Menus();
     if (!menus) co_return;
-    menus->CloseAllScreens(0, nullptr);
     auto* controller = GamePlayController::Instance.Get();
     if (!controller) {
         engine::Log::Error("MenuManager: the level canvas of map {} has no level controller", mapID);
+        menus->CloseAllPopups(0, nullptr);
         co_return;
     }
+    menus->CloseAllScreens(0, nullptr);
     controller->StartGameAndChangeScreen(levelID);
 }
 

@@ -228,7 +228,8 @@ void RestartMenu::ShowFailedView() {
 void RestartMenu::ShowLevelText(int levelIndex, int tier) {
     const int shownTier = tier <= kHighestTier ? tier + 1 : tier;
     const std::string format = engine::Localization::Translate(kLevelNumberTerm);
-    SetText(levelCompletedText, fmt::format(fmt::runtime(format), levelIndex + 1, shownTier));
+    SetText(levelCompletedText,
+            engine::Localization::FixRightToLeft(fmt::format(fmt::runtime(format), levelIndex + 1, shownTier)));
 }
 
 engine::Routine RestartMenu::CountText(engine::Ref<engine::Text> text, int to, bool storeEarnings) {

@@ -22,7 +22,10 @@ void TargetUIManager::Init() {
     if (mainTargets || secondaryTargets) return;
     mainTargets.emplace();
     secondaryTargets.emplace();
-    for (TargetUI* icon : GetObject().FindAllInChildren<TargetUI>()) {
+    // Icons switched off in the layout stay out; a display still hidden as a whole, such as a
+    // window not yet open, collects the rest.
+    for (TargetUI* icon : GetObject().FindAllInChildren<TargetUI>(true)) {
+        if (!icon->GetObject().ActiveSelf()) continue;
         (icon->isSecondary ? *secondaryTargets : *mainTargets).emplace_back(icon);
         icon->GetObject().SetActive(false);
     }

@@ -1,0 +1,100 @@
+// The energy service of the shipped main menu: the refill by time from the saved take date,
+// spending, unlimited energy and the bar in the top bar.
+
+#include "meta/energy/EnergyManager.h"
+
+#include <chrono>
+
+#include "../../level/screens/ScreensFixture.h"
+#include "engine/core/Clock.h"
+
+namespace meta {
+namespace {
+
+using data::MoneyType;
+using data::SaveManager;
+using std::chrono::minutes;
+
+class EnergyManagerTest : public level::testing::ScreensTest {
+protected:
+    void SetUp() override {
+        engine::Clock::SetVirtual(engine::Date::FromTicks(639'000'000'000'000'000, engine::DateKind::Local));
+        ScreensTest::SetUp();
+        energy = EnergyManager::Instance();
+    }
+    void TearDown() override {
+        ScreensTest::TearDown();
+        engine::Clock::UseReal();
+    }
+    static int Balance() { return SaveManager::GetMoneyCount(MoneyType::Health); }
+    static engine::Date Now() { return engine::Clock::Now(); }
+    // A balance and a take date some minutes in the past, then a return to the app.
+    void Saved(int balance, int minutesAgo) {
+        SaveManager::SetMoneyCount(MoneyType::Health, balance);
+        SaveManager::SetEnergyTakeTime((Now() - minutes(minutesAgo)).ToBinary());
+        energy->CheckTimePassedForEnergy();
+    }
+    static engine::Date Due() { return engine::Date::FromBinary(SaveManager::GetTakeEnergyDate()); }
+
+    EnergyManager* energy = nullptr;
+};
+
+TEST_F(EnergyManagerTest, AFirstStartFillsTheBar) {
+    EXPECT_EQ(Balance(), 5);
+    EXPECT_EQ(TextOf("TopMenuMainMenu/ButtonHolder/EnergySystem/EnergyBar/EnergyCount"), "5/5");
+}
+
+TEST_F(EnergyManagerTest, TimeRefillsOneUnitPerIntervalAndTheNextIsAFullIntervalAway) {
+    struct Case {
+        int balance, minutesAgo, after;
+    } cases[] = {{2, 75, 5}, {4, 10, 5}, {1, 29, 2}, {1, 30, 3}, {0, 0, 1}};
+    for (const auto& [balance, minutesAgo, after] : cases) {
+        Saved(balance, minutesAgo);
+        EXPECT_EQ(Balance(), after) << balance << " " << minutesAgo;
+        EXPECT_EQ(Due(), Now() + minutes(30)) << balance << " " << minutesAgo;
+    }
+}
+
+TEST_F(EnergyManagerTest, ASpendFromAFullBarStartsTheClockAndOneBelowItLeavesTheClockAlone) {
+    energy->DecreaseTheEnergy(1, "Failed");
+    EXPECT_EQ(Balance(), 4);
+    EXPECT_EQ(Due(), Now() + minutes(30));
+    engine::Clock::Move(minutes(10));
+    energy->DecreaseTheEnergy(1, "Restart_Game");
+    EXPECT_EQ(Balance(), 3);
+    EXPECT_EQ(Due(), Now() + minutes(20));
+    // More than is held spends what is held; nothing spends nothing.
+    energy->DecreaseTheEnergy(9, "Left_Game");
+    EXPECT_EQ(Balance(), 0);
+    energy->DecreaseTheEnergy(1, "Left_Game");
+    EXPECT_EQ(Balance(), 0);
+}
+
+TEST_F(EnergyManagerTest, AddingHasNoCapAndTimeThenAddsNothing) {
+    energy->IncrementTheEnergy(1, "Watch_Video");
+    EXPECT_EQ(Balance(), 6);
+    engine::Clock::Move(minutes(90));
+    energy->CheckTimePassedForEnergy();
+    EXPECT_EQ(Balance(), 6);
+}
+
+TEST_F(EnergyManagerTest, UnlimitedEnergyTakesNothingAndShowsInfinity) {
+    SaveManager::ExtendUnlimitedMoneyExpireDate(MoneyType::Health, 60);
+    Frame();
+    EXPECT_TRUE(EnergyManager::HasUnlimitedEnergy());
+    energy->DecreaseTheEnergy(1, "Failed");
+    EXPECT_EQ(Balance(), 5);
+    EXPECT_EQ(TextOf("TopMenuMainMenu/ButtonHolder/EnergySystem/EnergyBar/EnergyCount"), "∞");
+    EXPECT_TRUE(Shown("TopMenuMainMenu/ButtonHolder/EnergySystem/EnergyBar/InfiniteTimer"));
+}
+
+TEST_F(EnergyManagerTest, AReloadTimeUnderAMinuteIsKeptAtOne) {
+    energy->SetWaitInterval(0);
+    EXPECT_EQ(energy->WaitInterval(), 1);
+    energy->SetWaitInterval(45);
+    energy->DecreaseTheEnergy(1, "Failed");
+    EXPECT_EQ(Due(), Now() + minutes(45));
+}
+
+}  // namespace
+}  // namespace meta
