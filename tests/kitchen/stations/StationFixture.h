@@ -10,6 +10,7 @@
 #include "data/EnumName.h"
 #include "data/common/CommonDataManager.h"
 #include "data/maps/DataManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Pools.h"
@@ -74,6 +75,7 @@ protected:
 
     void SetUp() override {
         SavedGameTest::SetUp();
+        engine::Animator::Install();
         engine::Object& data = Root().AddChild("Data");
         common = &data.Add<data::CommonDataManager>();
         data::CommonDataManager::Instance = common;
