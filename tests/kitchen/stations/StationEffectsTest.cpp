@@ -53,7 +53,9 @@ protected:
         object.Get<engine::Animator>()->SetController(
             engine::AnimatorController::Parse(engine::ParseXml(controller, "test"), "Animations/Test"));
     }
-    PreparedItemCell& Place(const char* name) { return Station<PreparedItemCell>(std::string("Level/Pot/Machine/") + name); }
+    PreparedItemCell& Place(const char* name) {
+        return Station<PreparedItemCell>(std::string("Level/Pot/Machine/") + name);
+    }
     bool Stirring() { return At("Level/Pot/Machine/Ladle").Get<engine::Animator>()->GetBool("canSpin"); }
     bool Working() { return At("Level/Pot").Get<engine::Animator>()->GetBool("Start"); }
     // Starts a countdown of some seconds on a place, as a placement would.
