@@ -160,7 +160,6 @@ void GamePlayController::OnDestroy() {
 
 void GamePlayController::ResetPerPlayValues() {
     gamePlayData = level::GamePlayData{};
-    // Boosts are chosen before a level by a later screen; until then no boost is in force.
     targetCurrentReachedValue = 0;
     currentCustomerDataIndex = 0;
     levelUpCoin = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kitchen/core/DragAndDropItem.h"
+#include "kitchen/core/KitchenHierarchy.h"
 #include "kitchen/stations/PreparedItem.h"
 
 namespace kitchen {
@@ -22,14 +23,22 @@ void LocationHolderManager::Describe(engine::Fields<LocationHolderManager>& fiel
 }
 
 void LocationHolderManager::Awake() {
+    CollectLocations();
+}
+
+void LocationHolderManager::CollectLocations() {
+    collected = true;
     locationsForItems.clear();
-    for (auto* location : GetObject().FindAllInChildren<LocationHolder>()) locationsForItems.emplace_back(location);
+    for (auto* location : KitchenHierarchy::ActiveUnder<LocationHolder>(GetObject()))
+        locationsForItems.emplace_back(location);
     if (OtherLocationHoldersParent)
-        for (auto* location : OtherLocationHoldersParent->FindAllInChildren<LocationHolder>())
+        for (auto* location : KitchenHierarchy::ActiveUnder<LocationHolder>(*OtherLocationHoldersParent))
             locationsForItems.emplace_back(location);
 }
 
 void LocationHolderManager::ResetTheValues() {
+    // A plate switching on resets its locations before this component has woken.
+    if (!collected) CollectLocations();
     SetLocationHoldersPrepareCondition(false);
     RemainingLocationItemCount = static_cast<int>(locationsForItems.size());
     for (const auto& location : locationsForItems)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "kitchen/core/DragAndDropItem.h"
+#include "kitchen/core/KitchenHierarchy.h"
 #include "kitchen/core/KitchenSounds.h"
 #include "kitchen/core/SpriteChangableItem.h"
 #include "kitchen/core/TutorialLink.h"
@@ -43,7 +44,7 @@ void RollablePlateCell::Awake() {
 
 void RollablePlateCell::OnEnable() {
     PlateCell::OnEnable();
-    plateItem = rootTransform ? rootTransform->FindInChildren<PreparedItem>() : nullptr;
+    plateItem = rootTransform ? KitchenHierarchy::FirstActiveUnder<PreparedItem>(*rootTransform) : nullptr;
     rolled = false;
 }
 

@@ -569,10 +569,12 @@ bool CustomerCell::PlaceItemForCells(DragAndDropItem* draggedItem) {
         if (comboTime && comboTime->ComboPower() >= ComboTime::kMaxPower) RewardCompletedCombo();
         if (tipCell) tipCell->AddInGameEarnings(draggedItem->GetPriceOfTheItem());
         IncreaseCustomerWaitingTime(kRefillOnServe);
+        engine::Ref<DragAndDropItem> served = draggedItem;
         Report(tutorial::TutorialEvent::CellTapped, draggedItem->RootTransform(), RootTransform());
         AddOrderToProfile();
         if (auto* figures = Figures()) figures->SetOrdersServed(figures->OrdersServed() + 1);
-        AcceptTheDraggedItem(*draggedItem, *accepted);
+        // The tutorial may have moved on meanwhile; what it took away is not flown in.
+        if (served && accepted) AcceptTheDraggedItem(*served, *accepted);
         return true;
     }
     return false;

@@ -64,20 +64,6 @@ inline constexpr const char* kSeatCanvas = R"(
   <Object name="Holder" pos="0 -400" size="120 120"><Image/><DragAndDropCell cellType="DragAndDrop"/></Object>
 </Object>)";
 
-inline constexpr const char* kComboSystem = R"(
-<Object name="ComboSystem">
-  <Object name="Bar">
-    <Object name="ComboGlow" active="false"/>
-    <Object name="BarFrame"><Object name="ComboBar" size="292 36"><Image type="filled"/><ComboBar/></Object></Object>
-  </Object>
-  <Object name="Timer">
-    <Object name="TimerFrame">
-      <Object name="ComboTime" size="56 56"><Image type="filled"/><ComboTime/></Object>
-      <Object name="PowerText" size="80 50"><Text/></Object>
-    </Object>
-  </Object>
-</Object>)";
-
 class SeatTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
@@ -101,7 +87,7 @@ protected:
         for (const char* name : {"MapsMenu", "GameMenu"}) menus.AddChild(name).Add<shell::MenuScreen>();
         gameMenu = menus.Find("GameMenu");
         auto& holder = gameMenu->AddChild("ButtonHolder").AddChild("CoinContainer");
-        engine::SceneFiles::Build(engine::ParseXml(kComboSystem, "ComboSystem.xml"), holder);
+        engine::SceneFiles::Instantiate(engine::SceneFiles::RequireTemplate("Prefabs/ComboSystem"), holder);
         menus.Add<shell::MenuSystem>();
         root.AddChild("FlyCanvas").Add<shell::CanvasFinder>();
         // The canvas comes first, as the level loader puts it.

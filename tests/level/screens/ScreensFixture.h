@@ -8,6 +8,7 @@
 #include "data/common/CommonDataManager.h"
 #include "data/runtime/CommonVariables.h"
 #include "data/save/SaveManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneFiles.h"
@@ -22,6 +23,7 @@ class ScreensTest : public shell::testing::SavedGameTest {
 protected:
     void SetUp() override {
         SavedGameTest::SetUp();
+        engine::Animator::Install();
         // A returning player: the scene does not send anyone into the first level by itself.
         data::SaveManager::SetFirstOpen(true);
         engine::Scenes::SetBuilder([](const std::string& name) { return engine::SceneFiles::BuildScene(name); });
