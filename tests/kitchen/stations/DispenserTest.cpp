@@ -3,6 +3,7 @@
 #include "kitchen/stations/BurnableItemCell.h"
 #include "kitchen/stations/LavasAnimator.h"
 #include "kitchen/stations/SlotPreparedOneTapCell.h"
+#include "kitchen/stations/SwipeListener.h"
 #include "kitchen/stations/UpgradableOneTapCells.h"
 #include "world/upgrades/SlotUpgrader.h"
 
@@ -107,6 +108,30 @@ TEST_F(DispenserTest, FlipBookWithoutFramesEndsAndOneWithFramesRunsInRealTime) {
     engine::Time::SetScale(0);
     Frame(7);  // 0.1 s of real time a frame at 10 frames a second
     EXPECT_EQ(At("Level/Heater/Steam").Get<engine::Image>()->sprite.value, "ferry/eggs");
+}
+
+}  // namespace
+}  // namespace kitchen::testing
+
+namespace kitchen::testing {
+namespace {
+
+TEST_F(DispenserTest, ATutorialStepOpensOnlyItsDispenserBoardOrSpitAndTheRestoreOpensThemAll) {
+    auto pressable = [this](const char* path) { return At(path).Get<engine::Image>()->raycastTarget; };
+    auto swipeable = [this] { return Station<SwipeListener>("Level/Doner/Spit").Enabled(); };
+    tutorial::GameTutorialManager::OnTutorialize.Raise(Kind("Drink_0"), SlotType::OneTapCell, true);
+    EXPECT_TRUE(pressable("Level/TeaMachine"));
+    EXPECT_FALSE(pressable("Level/Deck"));
+    EXPECT_FALSE(pressable("Level/Boards/Board/Place/Cell"));
+    EXPECT_FALSE(swipeable());
+    tutorial::GameTutorialManager::OnTutorialize.Raise(Kind("Food_2"), SlotType::FoodDeck, true);
+    EXPECT_TRUE(swipeable());
+    EXPECT_FALSE(pressable("Level/TeaMachine"));
+    tutorial::GameTutorialManager::OnTutorialize.Raise(Kind("Garbage_9"), SlotType::None, false);
+    EXPECT_TRUE(pressable("Level/TeaMachine"));
+    EXPECT_TRUE(pressable("Level/Deck"));
+    EXPECT_TRUE(pressable("Level/Boards/Board/Place/Cell"));
+    EXPECT_TRUE(swipeable());
 }
 
 }  // namespace

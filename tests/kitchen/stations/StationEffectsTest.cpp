@@ -178,3 +178,40 @@ TEST_F(StationEffectsTest, TheOvenShovelSlidesInAndEmptyingBringsItHomeForGood) 
 
 }  // namespace
 }  // namespace kitchen::testing
+
+namespace kitchen::testing {
+namespace {
+
+TEST_F(StationEffectsTest, TheFireBurnsWhileTheLevelRunsAndTheLampKicksEveryTwoSeconds) {
+    auto& stove = engine::SceneFiles::Build(engine::ParseXml(R"(
+<Object name="Flames" size="80 80">
+  <FireEffectController startAnimationOnStart="false"/>
+  <Object name="Fire" size="80 80"><ParticleAnimator/><ParticleSystem playOnAwake="false"/></Object>
+  <Object name="Lamp" size="40 40"><KickEffect/></Object>
+</Object>)",
+                                                             "flames"),
+                                            At("Level"));
+    Frame();
+    auto& fire = *stove.Find("Fire");
+    level::GamePlayController::OnGameStart.Raise();
+    EXPECT_TRUE(fire.ActiveSelf());  // not lit by the start, but nothing put it out yet
+    level::GamePlayController::OnGamePause.Raise();
+    EXPECT_FALSE(fire.ActiveSelf());
+    level::GamePlayController::OnGameResume.Raise();
+    EXPECT_TRUE(fire.ActiveSelf());
+    level::GamePlayController::OnResetGameMechanics.Raise();
+    EXPECT_FALSE(fire.ActiveSelf());
+
+    auto& lamp = *stove.Find("Lamp");
+    Seconds(0.1);
+    EXPECT_GT(lamp.GetTransform().scale.x, 1.05f);
+    lamp.SetActive(false);  // mid-swell
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(lamp.GetTransform().scale.x, 1);
+    lamp.SetActive(true);
+    Seconds(0.1);
+    EXPECT_GT(lamp.GetTransform().scale.x, 1.05f);  // enabled again, it kicks again
+}
+
+}  // namespace
+}  // namespace kitchen::testing
