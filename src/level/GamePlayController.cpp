@@ -160,7 +160,6 @@ void GamePlayController::OnDestroy() {
 
 void GamePlayController::ResetPerPlayValues() {
     gamePlayData = level::GamePlayData{};
-    // Boosts are chosen before a level by a later screen; until then no boost is in force.
     targetCurrentReachedValue = 0;
     currentCustomerDataIndex = 0;
     levelUpCoin = 0;
@@ -595,10 +594,6 @@ engine::Object* GamePlayController::SpawnCombo(const engine::Template* prefab) {
 
 void GamePlayController::RemoveCombo() {
     if (const auto* prefab = engine::SceneFiles::LoadTemplate(kComboPrefabPath)) engine::Pools::Remove(*prefab);
-}
-
-void GamePlayController::Despawn(engine::Object& object) {
-    if (!engine::Pools::Despawn(object)) engine::Destroy(object);
 }
 
 // Upgradables.

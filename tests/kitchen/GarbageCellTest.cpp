@@ -74,6 +74,23 @@ TEST_F(GarbageCellTest, AThrownItemFliesInAndGoesBackToItsPoolWhileTheLidOpensOn
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
+TEST_F(GarbageCellTest, ADishNobodyWantsIsThrownAwayWithWhatLiesOnIt) {
+    DragAndDropItem& dish = Lay("Plate_0", "Level/Plates/Holder");
+    DragAndDropItem& left = Lay("Ingredient_0", "Level/Boards/Board1");
+    DragAndDropItem& right = Lay("Ingredient_0", "Level/Boards/Board2");
+    Frame();
+    Tap(left);
+    Tap(right);
+    ASSERT_TRUE(dish.HitImage()->raycastTarget);
+    controller->AddTotalInGameCoin(40, nullptr);
+    // No seat waits for it: the send fails, and the quick second tap throws it.
+    Throw(dish);
+    EXPECT_EQ(Earnings(), 40 - 15);  // half of 15 + 7 + 7, rounded up
+    EXPECT_TRUE(ItemsIn("Level/Plates/Holder").empty());
+    Seconds(0.6);
+    for (DragAndDropItem* item : {&dish, &left, &right}) EXPECT_FALSE(item->RootTransform()->ActiveSelf());
+}
+
 TEST_F(GarbageCellTest, OnALevelThatForbidsThrowingTheGameStopsAndTheGoalFailsWhenTheItemLands) {
     controller->target.additionalTargets = {level::SecondaryTarget::NoDisposal};
     DragAndDropItem& tomato = Stuck();

@@ -64,6 +64,8 @@ TEST_F(PlatesTest, DishesMatchWhenTheirPlatesAndEveryLocationMatch) {
     PlateCell& servedPlate = PlateOf(served);
     DragAndDropItem& order = *DragAndDropItem::GetMainItem(controller->SpawnNewItem(served.CurrentTypeID()));
     PlateCell& orderPlate = PlateOf(order);
+    // Fresh out of its pool, before its first frame, the plate already counts its locations.
+    EXPECT_EQ(orderPlate.GetLocationHolderManager()->GetRemainingItemCount(), 2);
     auto fill = [&](PlateCell& plate) {
         data::FoodTypeData tomato;
         data::FoodTypeData::TryParseExact("Ingredient_0", tomato);

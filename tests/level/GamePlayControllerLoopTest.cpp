@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -175,6 +176,43 @@ TEST_F(GamePlayControllerLoopTest, AMissedGoalOffersMoreCustomersAndAgainAfterAn
     EXPECT_EQ(controller->totalCustomers, 7);
     EXPECT_EQ(controller->currentCustomerDataIndex, 7);
     EXPECT_FALSE(controller->isGameFinished);
+}
+
+TEST_F(GamePlayControllerLoopTest, ACanvasOrScheduleThatCannotBePlayedIsRefusedAndNobodyIsSeated) {
+    const engine::Template directed(
+        "Test/Walker",
+        engine::ParseXml(R"(<Object name="Walker"><Customer direction="WEST"/></Object>)", "Walker.xml"));
+    auto& seats = controller->CustomerCells();
+    auto& areas = controller->CustomerCreationAreas();
+    const auto tip = seats[1]->tipCell;
+    const auto east = areas.back();
+    struct Fault {
+        const char* name;
+        std::function<void()> make, undo;
+    };
+    const Fault faults[] = {
+        {"an empty schedule", [&] { Schedule({}); }, [&] { Schedule({2}); }},
+        {"a seat without a tip spot", [&] { seats[1]->tipCell.Reset(); }, [&] { seats[1]->tipCell = tip; }},
+        {"a customer who walks one way with one area",
+         [&] {
+             areas.pop_back();
+             controller->customerPrefabs.push_back(&directed);
+         },
+         [&] {
+             areas.push_back(east);
+             controller->customerPrefabs.pop_back();
+         }},
+    };
+    for (const Fault& fault : faults) {
+        fault.make();
+        controller->StartTheGame(0);
+        EXPECT_TRUE(controller->IsLevelRefused()) << fault.name;
+        Frames(200);
+        EXPECT_TRUE(AllSeatsFree()) << fault.name;
+        fault.undo();
+    }
+    controller->StartTheGame(0);
+    EXPECT_FALSE(controller->IsLevelRefused());
 }
 
 }  // namespace

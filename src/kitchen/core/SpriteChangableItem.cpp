@@ -78,7 +78,7 @@ void SpriteChangableItem::CloneTheDraggedItem() {
         try {
             auto* controller = level::GamePlayController::Instance.Get();
             engine::Object* copy = controller ? controller->SpawnNewItem(source->foodTypeID) : nullptr;
-            if (copy) {
+            if (copy && cell->RootTransform()) {
                 if (TutorialLink::IsActive()) {
                     if (auto* main = GetMainItem(copy)) {
                         main->MakeRaycast(false);

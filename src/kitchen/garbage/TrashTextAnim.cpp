@@ -9,7 +9,10 @@ ENGINE_TYPE(TrashTextAnim);
 void TrashTextAnim::Awake() {
     activeRectTransform = &GetObject();
     activeText = GetObject().FindInChildren<engine::Text>(true);
-    if (activeText) activeText->SetEnabled(false);
+    if (activeText) {
+        shownColor = activeText->color;
+        activeText->SetEnabled(false);
+    }
     initialLoc = GetObject().GetTransform().position;
 }
 
@@ -19,7 +22,8 @@ void TrashTextAnim::StartCloseCallEffect(const std::string& text) {
     engine::Tweens::KillAll(*this);
     activeRectTransform->SetPosition(initialLoc);
     activeText->SetEnabled(true);
-    activeText->color = engine::Color{};
+    // White unless the scene gave the text a colour of its own.
+    activeText->color = shownColor;
     activeText->text = "-" + text;
 
     tempVector = initialLoc + glm::vec2(0, kRise);

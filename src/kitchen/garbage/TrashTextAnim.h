@@ -37,6 +37,7 @@ private:
     engine::Color tempColor;
     glm::vec2 tempVector{0};
     glm::vec2 initialLoc{0};
+    engine::Color shownColor;
 };
 
 }  // namespace kitchen

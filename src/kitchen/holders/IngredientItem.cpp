@@ -23,7 +23,7 @@ void IngredientItem::CloneTheDraggedItem() {
         try {
             auto* controller = level::GamePlayController::Instance.Get();
             engine::Object* copy = controller ? controller->SpawnNewItem(source->foodTypeID) : nullptr;
-            if (copy) cell->ArrangeTransformSettings(*copy, *cell->RootTransform());
+            if (copy && cell->RootTransform()) cell->ArrangeTransformSettings(*copy, *cell->RootTransform());
         } catch (const engine::MissingReference& error) {
             Quorvex::Analytics::AnalyticsBroadcaster::LogCustomError(
                 Quorvex::Analytics::AnalyticsBroadcaster::ErrorSeverity::Error, error.what());

@@ -23,6 +23,11 @@ void LocationHolderManager::Describe(engine::Fields<LocationHolderManager>& fiel
 }
 
 void LocationHolderManager::Awake() {
+    CollectLocations();
+}
+
+void LocationHolderManager::CollectLocations() {
+    collected = true;
     locationsForItems.clear();
     for (auto* location : KitchenHierarchy::ActiveUnder<LocationHolder>(GetObject()))
         locationsForItems.emplace_back(location);
@@ -32,6 +37,8 @@ void LocationHolderManager::Awake() {
 }
 
 void LocationHolderManager::ResetTheValues() {
+    // A plate switching on resets its locations before this component has woken.
+    if (!collected) CollectLocations();
     SetLocationHoldersPrepareCondition(false);
     RemainingLocationItemCount = static_cast<int>(locationsForItems.size());
     for (const auto& location : locationsForItems)

@@ -39,7 +39,10 @@ protected:
     void Awake() override;
 
 private:
+    void CollectLocations();
+
     std::vector<engine::Ref<LocationHolder>> locationsForItems;
+    bool collected = false;
 };
 
 }  // namespace kitchen

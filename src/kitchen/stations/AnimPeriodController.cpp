@@ -1,5 +1,6 @@
 #include "AnimPeriodController.h"
 
+#include "ActiveBelow.h"
 #include "PreparedItemCell.h"
 #include "Slot.h"
 #include "SlotPreparedOneTapCell.h"
@@ -28,7 +29,7 @@ float FirstClipLength(const engine::Animator& animator) {
 template <class T>
 T* FirstInMachine(const engine::Object& self) {
     auto* machine = self.FindInParents<Slot>();
-    return machine ? machine->GetObject().FindInChildren<T>() : nullptr;
+    return machine ? FirstActiveBelow<T>(machine->GetObject()) : nullptr;
 }
 
 // The fields and operations both controllers share.
@@ -44,7 +45,7 @@ void DescribeShared(engine::Fields<T>& fields) {
 void AnimPeriodController::Awake() {
     FindCell();
     anim = GetObject().Get<engine::Animator>();
-    particleEffect = GetObject().FindInChildren<engine::ParticleSystem>();
+    particleEffect = FirstActiveBelow<engine::ParticleSystem>(GetObject());
 }
 
 void AnimPeriodController::OnEnable() {

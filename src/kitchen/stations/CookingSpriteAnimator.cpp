@@ -1,5 +1,6 @@
 #include "CookingSpriteAnimator.h"
 
+#include "ActiveBelow.h"
 #include "PreparedItemCell.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -25,7 +26,7 @@ void CookingSpriteAnimator::Describe(engine::Fields<CookingSpriteAnimator>& fiel
 void CookingSpriteAnimator::Awake() {
     preparedItemCells.clear();
     if (auto* parent = GetObject().Parent())
-        for (auto* cell : parent->FindAllInChildren<PreparedItemCell>()) preparedItemCells.emplace_back(cell);
+        for (auto* cell : ActiveBelow<PreparedItemCell>(*parent)) preparedItemCells.emplace_back(cell);
     imageOfTheItem = GetObject().Get<engine::Image>();
     if (imageOfTheItem) imageOfTheItem->color = alphaZeroColor.ToColor();
     GetObject().SetActive(false);

@@ -1,5 +1,6 @@
 #include "FireEffectController.h"
 
+#include "ActiveBelow.h"
 #include "engine/core/Object.h"
 #include "level/GamePlayController.h"
 #include "shell/effects/ParticleAnimator.h"
@@ -17,7 +18,7 @@ void FireEffectController::Describe(engine::Fields<FireEffectController>& fields
 }
 
 void FireEffectController::Awake() {
-    particleAnimator = GetObject().FindInChildren<shell::ParticleAnimator>();
+    particleAnimator = FirstActiveBelow<shell::ParticleAnimator>(GetObject());
 }
 
 void FireEffectController::Start() {

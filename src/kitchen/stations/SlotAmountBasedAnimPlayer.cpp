@@ -1,5 +1,6 @@
 #include "SlotAmountBasedAnimPlayer.h"
 
+#include "ActiveBelow.h"
 #include "PreparedItemCell.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,7 @@ void SlotAmountBasedAnimPlayer::Awake() {
     slotUpgrader = GetObject().Get<world::SlotUpgrader>();
     preparedItemCells.clear();
     if (slotUpgrader)
-        for (auto* cell : slotUpgrader->GetObject().FindAllInChildren<PreparedItemCell>())
+        for (auto* cell : ActiveBelow<PreparedItemCell>(slotUpgrader->GetObject()))
             preparedItemCells.emplace_back(cell);
     if (anim && rotationAnimator) anim.Reset();
     SubscribeToOnPrepare();

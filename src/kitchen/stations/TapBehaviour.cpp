@@ -1,5 +1,6 @@
 #include "TapBehaviour.h"
 
+#include "ActiveBelow.h"
 #include "PlayConditions.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/Audio.h"
@@ -23,7 +24,7 @@ void TapBehaviour::OnEnable() {
         for (size_t i = 0; i < root->ChildCount(); ++i) {
             engine::Object& child = root->Child(i);
             if (child.Name() != kEffectsName) continue;
-            for (auto* effect : child.FindAllInChildren<engine::ParticleSystem>()) tapEffects.emplace_back(effect);
+            for (auto* effect : ActiveBelow<engine::ParticleSystem>(child)) tapEffects.emplace_back(effect);
             break;
         }
     }

@@ -129,7 +129,7 @@ DragAndDropItem* TapBoardCell::CreateAfterTapItem(TapBehaviour& cut) {
         engine::Object* spawned = SpawnTheFood(cut.afterTapType);
         if (auto* fresh = spawned ? DragAndDropItem::GetMainItem(spawned) : nullptr) {
             if (result) {
-                fresh->SetPriceOfTheItem(result->GetPriceOfTheItem());
+                KeepPrice(*fresh, result->GetPriceOfTheItem());
                 result->RemoveTheItem();
             }
             result = fresh;
@@ -137,6 +137,17 @@ DragAndDropItem* TapBoardCell::CreateAfterTapItem(TapBehaviour& cut) {
     }
     SetLocationHolderPrepStatus(result, true);
     return result;
+}
+
+void TapBoardCell::KeepPrice(DragAndDropItem& item, int price) {
+    item.SetPriceOfTheItem(price);
+    StartRoutine(HoldPrice(item, price));
+}
+
+// A new pool member reads its price from the table when it starts, later in the frame of the tap.
+engine::Routine TapBoardCell::HoldPrice(engine::Ref<DragAndDropItem> item, int price) {
+    co_await engine::EndOfFrame();
+    if (item) item->SetPriceOfTheItem(price);
 }
 
 engine::Object* TapBoardCell::SpawnTheFood(data::FoodTypeData foodType) {

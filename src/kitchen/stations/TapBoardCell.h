@@ -61,6 +61,9 @@ protected:
 
 private:
     void OnPlateFilled();
+    // The cut result keeps the price of what was cut.
+    void KeepPrice(DragAndDropItem& item, int price);
+    engine::Routine HoldPrice(engine::Ref<DragAndDropItem> item, int price);
     void ShowNextPicture();
     void SwingAnimator();
 

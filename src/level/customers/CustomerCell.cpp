@@ -569,10 +569,12 @@ bool CustomerCell::PlaceItemForCells(DragAndDropItem* draggedItem) {
         if (comboTime && comboTime->ComboPower() >= ComboTime::kMaxPower) RewardCompletedCombo();
         if (tipCell) tipCell->AddInGameEarnings(draggedItem->GetPriceOfTheItem());
         IncreaseCustomerWaitingTime(kRefillOnServe);
+        engine::Ref<DragAndDropItem> served = draggedItem;
         Report(tutorial::TutorialEvent::CellTapped, draggedItem->RootTransform(), RootTransform());
         AddOrderToProfile();
         if (auto* figures = Figures()) figures->SetOrdersServed(figures->OrdersServed() + 1);
-        AcceptTheDraggedItem(*draggedItem, *accepted);
+        // The tutorial may have moved on meanwhile; what it took away is not flown in.
+        if (served && accepted) AcceptTheDraggedItem(*served, *accepted);
         return true;
     }
     return false;
@@ -596,8 +598,11 @@ void CustomerCell::RewardCompletedCombo() {
 void CustomerCell::AcceptTheDraggedItem(DragAndDropItem& draggedItem, DragAndDropItem& tempExectedItem) {
     DragAndDropItem::isDropped = true;
     engine::Object* served = draggedItem.RootTransform();
-    if (auto* canvas = shell::CanvasInfo::canvasForDraggedObject.Get(); canvas && served)
-        served->SetParent(canvas->GetObject(), true);
+    // It flies over the kitchen, and leaves its place free for the next dish at once.
+    engine::Object* flightParent = nullptr;
+    if (auto* canvas = shell::CanvasInfo::canvasForDraggedObject.Get()) flightParent = &canvas->GetObject();
+    if (!flightParent && Controller()) flightParent = &Controller()->GetObject();
+    if (flightParent && served) served->SetParent(*flightParent, true);
     draggedItem.EndDragJob();
     // On its way to the customer it is no longer the player's to tap.
     draggedItem.MakeRaycast(false);

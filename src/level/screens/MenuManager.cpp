@@ -177,6 +177,9 @@ engine::Routine MenuManager::LoadGameCanvasAndStartTheGameEnum(int mapID, int le
         menus->ShowScreen(kNotEnoughEnergyPopUp, kFade, nullptr);
         co_return;
     }
+    // The stack drops a show asked for during another change, such as the menu's own first fade.
+    auto locked = [menus] { return menus->MenuChangeLock(); };
+    if (locked()) co_await engine::While(locked);
     menus->ShowScreen(shell::MenuSystem::kLoadingScreenName, 0, nullptr);
     co_await engine::NextFrame();
     engine::Object& top = SceneTop(GetObject());

@@ -51,6 +51,33 @@ TEST_F(LifecycleTest, ParentsWakeFirstAndStartComesOnceLater) {
                                                  "enable Parent", "enable Child"}));
 }
 
+// Counts the active journals below it when it wakes, as a plate counts its places.
+class CountsChildren : public Component {
+public:
+    size_t seen = 0;
+
+protected:
+    void Awake() override { seen = GetObject().FindAllInChildren<Journal>().size(); }
+};
+
+TEST_F(LifecycleTest, AWakingParentFindsItsActiveChildrenButNotTheInactiveOnes) {
+    Scene scene("Test");
+    scene.Activate();
+    Object& holder = scene.Root().AddChild("Holder");
+    holder.SetActive(false);
+    Object& parent = holder.AddChild("Parent");
+    auto& counter = parent.Add<CountsChildren>();
+    parent.AddChild("Shown").AddChild("Deeper").Add<Journal>();
+    parent.AddChild("Hidden").Add<Journal>();
+    parent.Find("Hidden")->SetActive(false);
+    holder.SetActive(true);
+    EXPECT_EQ(counter.seen, 1u);
+    EXPECT_EQ(parent.FindAllInChildren<Journal>().size(), 1u);
+    EXPECT_EQ(parent.FindAllInChildren<Journal>(true).size(), 2u);
+    holder.SetActive(false);
+    EXPECT_TRUE(parent.FindAllInChildren<Journal>().empty());
+}
+
 // Moves its object to the kept objects when it wakes, as persistent services do.
 class KeepsItself : public Component {
 protected:

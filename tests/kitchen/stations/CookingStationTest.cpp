@@ -135,6 +135,28 @@ TEST_F(CookingStationTest, AResetStopsTheCountdownWhichResumesWithItsTimeLeft) {
     EXPECT_TRUE(halloumi.isPrepared);
 }
 
+TEST_F(CookingStationTest, APanWaitsOnTheStoveUntilItsEggsLandThenCooksWithThem) {
+    constexpr const char* kStove = "Level/Fryers/Stove/Place";
+    level::GamePlayController::OnGameStart.Raise();  // fills the egg basket
+    Frame();
+    auto& stove = Station<BurnableItemCell>(kStove);
+    auto& pan = Spawn<BurnableItem>("BurnablePlate_1");
+    ASSERT_TRUE(stove.PlaceItemForCells(&pan));  // an empty pan is what the stove asks for
+    Steps(100);
+    EXPECT_FALSE(stove.IsPreparing());
+    EXPECT_FALSE(pan.isPrepared);
+    ASSERT_EQ(ItemIn(kStove), &pan);
+    auto* eggs = ItemIn("Level/EggBasket");
+    ASSERT_NE(eggs, nullptr);
+    Tap(eggs->GetObject());
+    EXPECT_TRUE(eggs->GetObject().IsChildOf(pan.GetObject().Parent() ? *pan.GetObject().Parent() : pan.GetObject()));
+    EXPECT_TRUE(stove.IsPreparing());
+    Steps(61);
+    EXPECT_TRUE(pan.isPrepared);
+    auto& full = Spawn<BurnableItem>("BurnablePlate_1");
+    EXPECT_FALSE(Station<BurnableItemCell>(kStove).PlaceItemForCells(&full));  // taken
+}
+
 TEST_F(CookingStationTest, GrillPlacesMirrorAndTiltTheirFood) {
     auto& left = Lay(kLeftGrill);
     auto& right = Lay(kRightGrill);

@@ -10,6 +10,7 @@
 #include "data/EnumName.h"
 #include "data/common/CommonDataManager.h"
 #include "data/maps/DataManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Pools.h"
@@ -68,12 +69,31 @@ inline constexpr const char* kPizza = R"(
   </Object>
 </Object>)";
 
+// A pan that cooks once its eggs lie in it, and the eggs.
+inline constexpr const char* kPan = R"(
+<Object name="Pan 1" size="150 90">
+  <Object name="Cell" size="150 90"><Image/><PlateCell cellType="DropOnly"/></Object>
+  <Object name="Item" size="150 90"><Image sprite="ferry/pan-empty"/>
+    <BurnableItem initialFoodTypeID="BurnablePlate_1" isMainItem="true" beforePreparedSprite="ferry/pan-empty"
+                  preparedSprite="ferry/pan-eggs-cooked-1" burnedSprite="ferry/pan-eggs-burnt"/>
+  </Object>
+  <Object name="Locations" size="150 90">
+    <LocationHolderManager/>
+    <Object name="Eggs" size="100 60"><LocationHolder acceptedTypeDatas="Ingredient_1"/></Object>
+  </Object>
+</Object>)";
+inline constexpr const char* kEggs = R"(
+<Object name="Eggs 1" size="80 60">
+  <Object name="Item" size="80 60"><Image sprite="ferry/eggs"/><IngredientItem initialFoodTypeID="Ingredient_1"/></Object>
+</Object>)";
+
 class StationTest : public shell::testing::SavedGameTest {
 protected:
     static constexpr int kStepFrames = 6;
 
     void SetUp() override {
         SavedGameTest::SetUp();
+        engine::Animator::Install();
         engine::Object& data = Root().AddChild("Data");
         common = &data.Add<data::CommonDataManager>();
         data::CommonDataManager::Instance = common;
@@ -100,6 +120,7 @@ protected:
         SetSlot(kitchen::SlotType::TapBoard_0, 1, {1, 1, 1, 1}, {0, 0, 0, 0});
         SetSlot(kitchen::SlotType::FoodDeck, 1, {2, 2, 2, 2}, {6, 5, 4, 3});
         SetSlot(kitchen::SlotType::Fryer_1, 1, {1, 1, 1, 1}, {3, 3, 3, 3});
+        SetSlot(kitchen::SlotType::Fryer_0, 1, {1, 1, 1, 1}, {6, 6, 6, 6});
         kitchen = &engine::SceneFiles::Build(
             engine::ParseXmlFile(GRILLMONT_SOURCE_DIR "/tests/kitchen/stations/StationKitchen.xml",
                                  "StationKitchen.xml"),
@@ -113,6 +134,8 @@ protected:
         Pool("Ingredient_3", kSlices);
         Pool("Food_2", kDoner);
         Pool("BurnablePlate_0", kPizza);
+        Pool("BurnablePlate_1", kPan);
+        Pool("Ingredient_1", kEggs);
         Frame();
     }
     void TearDown() override {

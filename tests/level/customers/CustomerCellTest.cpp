@@ -129,4 +129,24 @@ TEST_F(SeatTest, ACallFindsACustomerWhenEveryTemplateIsBusyAndAFailedOneFreesThe
     EXPECT_TRUE(seat->IsCellAvailable()) << "nobody can come, so the level must still be able to end";
 }
 
+TEST_F(SeatTest, OnALikesLevelTheMarkerShrinksAtHalfPatienceAndComesBackWithADish) {
+    engine::Object* likes = seat->RootTransform()->Find("OrderBox/LikeGoalObject");
+    engine::Object* marker = likes->Find("LikeGoalAnimParent");
+    level::GamePlayController::OnGameStart.Raise();
+    EXPECT_FALSE(likes->ActiveSelf()) << "a coin level shows no like marker";
+
+    level::TargetGroup goals;
+    goals.target = level::MainTarget::Like;
+    controller->SetTarget(goals);
+    level::GamePlayController::OnGameStart.Raise();
+    ASSERT_TRUE(likes->ActiveSelf());
+    SeatCustomer(Order({"Drink_0", "SideFood_0"}));
+    EXPECT_TRUE(marker->ActiveSelf());
+    Seconds(13);
+    EXPECT_FLOAT_EQ(marker->GetTransform().scale.x, 0) << "annoyed customers give no like";
+    EXPECT_TRUE(Serve("Drink_0", 10));
+    Seconds(1);
+    EXPECT_FLOAT_EQ(marker->GetTransform().scale.x, 1);
+}
+
 }  // namespace

@@ -110,7 +110,7 @@ public:
 
 private:
     template <class T>
-    void Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
+    void Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly, bool below = false) const;
     void UpdateMatrix() const;
     void InvalidateMatrix();
 
@@ -165,8 +165,10 @@ std::vector<T*> Object::GetAll() const {
 }
 
 template <class T>
-void Object::Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
-    if (!includeInactive && !activeInHierarchy_) return;
+void Object::Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly, bool below) const {
+    // Below an active start, an object counts as active when it is active itself: while a tree comes
+    // to life its parents wake before their children are marked, and a parent's wake must see them.
+    if (!includeInactive && !(below ? activeSelf_ : activeInHierarchy_)) return;
     for (const auto& component : components_) {
         auto* match = dynamic_cast<T*>(component.get());
         if (!match || component->DestroyRequested()) continue;
@@ -174,7 +176,7 @@ void Object::Collect(std::vector<T*>& found, bool includeInactive, bool firstOnl
         if (firstOnly) return;
     }
     for (const auto& child : children_) {
-        child->Collect(found, includeInactive, firstOnly);
+        child->Collect(found, includeInactive, firstOnly, true);
         if (firstOnly && !found.empty()) return;
     }
 }
