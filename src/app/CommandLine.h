@@ -22,6 +22,8 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string locale;
     std::string now;
+    // Off, frames are not even collected for drawing: for measuring the game's own work.
+    bool drawing = true;
 };
 
 // The folder the game keeps its data in when none is given.

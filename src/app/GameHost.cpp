@@ -143,7 +143,7 @@ void GameHost::InstallServices() {
 
 void GameHost::InstallSubsystems() {
     engine::Sprites::InstallChecker();
-    engine::Renderer::Install(*window_);
+    if (options_.drawing) engine::Renderer::Install(*window_);
     // Without a display nobody sees the frames between pictures.
     engine::Renderer::SetRasterising(!options_.headless);
     engine::TextTextures::Set(

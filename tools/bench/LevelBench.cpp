@@ -1,0 +1,63 @@
+// The busiest level of the first restaurant, played to its end by the bot, without drawing: how
+// many seconds of play the game gets through in one second of the machine.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "driver/Driver.h"
+#include "driver/Script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The last level of the Morning Ferry has the most guests and every dish of the map.
+constexpr const char* kScript = "level 1 40\nautoplay\n";
+
+// A fresh data and cloud folder for one run, removed afterwards.
+class Folders {
+public:
+    Folders() : root_(fs::temp_directory_path() / ("grillmont-level-bench-" + std::to_string(::getpid()))) {
+        fs::create_directories(root_ / "data");
+        fs::create_directories(root_ / "cloud");
+    }
+    ~Folders() { fs::remove_all(root_); }
+    std::string Data() const { return (root_ / "data").string(); }
+    std::string Cloud() const { return (root_ / "cloud").string(); }
+
+private:
+    fs::path root_;
+};
+
+void BM_BusiestLevelWithoutDrawing(benchmark::State& state) {
+    double timesRealTime = 0;
+    for (auto _ : state) {
+        Folders folders;
+        app::Options options;
+        options.headless = true;
+        options.drawing = false;
+        options.seed = 1;
+        options.dataDir = folders.Data();
+        options.cloudDir = folders.Cloud();
+        driver::Driver driver(options, "", {});
+        std::string output;
+        driver.SetOutput([&output](const std::string& text) { output += text; });
+        if (driver.Run(driver::ParseScript(kScript, "level-bench")) != 0) {
+            state.SkipWithError("the level did not play to its end");
+            return;
+        }
+        std::smatch match;
+        if (std::regex_search(output, match, std::regex(R"(\(([0-9]+)x real time\))")))
+            timesRealTime = std::stod(match[1]);
+        state.SetLabel(output.substr(0, output.find('\n')));
+    }
+    state.counters["times_real_time"] = timesRealTime;
+}
+BENCHMARK(BM_BusiestLevelWithoutDrawing)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
