@@ -80,6 +80,10 @@ TEST_F(FerryKitchenTest, AtLevelOneTheGrillHasOnePlaceAndCooksHalloumiInTenSecon
     EXPECT_FALSE(halloumi->isPrepared);
     Steps(1);
     EXPECT_TRUE(halloumi->isPrepared);
+    EXPECT_FALSE(halloumi->RaycastLock());
+    EXPECT_FALSE(halloumi->TutorialLock());
+    ASSERT_NE(halloumi->HitImage(), nullptr);
+    EXPECT_TRUE(halloumi->HitImage()->raycastTarget);
 }
 
 TEST_F(FerryKitchenTest, TheSamovarFillsItsPlaceAtTheStartAndTheTeaBrews) {
