@@ -596,10 +596,6 @@ void GamePlayController::RemoveCombo() {
     if (const auto* prefab = engine::SceneFiles::LoadTemplate(kComboPrefabPath)) engine::Pools::Remove(*prefab);
 }
 
-void GamePlayController::Despawn(engine::Object& object) {
-    if (!engine::Pools::Despawn(object)) engine::Destroy(object);
-}
-
 // Upgradables.
 
 void GamePlayController::SetLevelBasedUpgradables() {

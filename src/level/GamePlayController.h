@@ -135,8 +135,6 @@ public:
     const engine::Template* SpawnNewComboPool();
     engine::Object* SpawnCombo(const engine::Template* prefab);
     void RemoveCombo();
-    // Returns a pooled object to its pool, destroying it where no pool knows it.
-    static void Despawn(engine::Object& object);
 
     // Upgradables register themselves when they start.
     void SetLevelBasedUpgradables();

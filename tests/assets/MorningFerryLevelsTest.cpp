@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kMap = 1;
 constexpr int kLevelCount = 40;
+constexpr int kLargestTipPercent = 28;
 
 FoodTypeData Kind(const char* text) {
     FoodTypeData kind;
@@ -136,9 +137,13 @@ TEST_F(MorningFerryLevelsTest, EveryGoalCanBeReachedByServingTheLevel) {
         int customers = static_cast<int>(level.CustomerDatas.size());
         int orders = 0;
         int money = 0;
+        int withTips = 0;  // every guest served while happy leaves the largest tip
         for (const auto& customer : level.CustomerDatas) {
             orders += static_cast<int>(customer.AcceptedItems.size());
-            for (const auto& item : customer.AcceptedItems) money += PriceAtFirstLevel(item);
+            int order = 0;
+            for (const auto& item : customer.AcceptedItems) order += PriceAtFirstLevel(item);
+            money += order;
+            withTips += order + (order * kLargestTipPercent + 99) / 100;
         }
         ASSERT_EQ(level.targetGroups.size(), 3u);
         int previousShare = 0;
@@ -148,7 +153,7 @@ TEST_F(MorningFerryLevelsTest, EveryGoalCanBeReachedByServingTheLevel) {
             EXPECT_GT(group.targetValue, 0);
             mainGoals.insert(group.target);
             secondaryGoals.insert(group.additionalTargets.begin(), group.additionalTargets.end());
-            const int reachable = group.target == MainTarget::Coin    ? money
+            const int reachable = group.target == MainTarget::Coin    ? withTips
                                   : group.target == MainTarget::Order ? orders
                                                                       : customers;
             EXPECT_LE(group.targetValue, reachable) << "round " << round + 1;
@@ -159,7 +164,7 @@ TEST_F(MorningFerryLevelsTest, EveryGoalCanBeReachedByServingTheLevel) {
             }
             previousShare = share;
         }
-        // The first round leaves room for a slow start: at most two thirds at level-1 prices.
+        // The first round leaves room for a slow start: at most two thirds of the dishes' prices.
         const auto& first = level.targetGroups[0];
         if (first.target == MainTarget::Coin) {
             EXPECT_LE(first.targetValue * 3, money * 2);

@@ -598,8 +598,11 @@ void CustomerCell::RewardCompletedCombo() {
 void CustomerCell::AcceptTheDraggedItem(DragAndDropItem& draggedItem, DragAndDropItem& tempExectedItem) {
     DragAndDropItem::isDropped = true;
     engine::Object* served = draggedItem.RootTransform();
-    if (auto* canvas = shell::CanvasInfo::canvasForDraggedObject.Get(); canvas && served)
-        served->SetParent(canvas->GetObject(), true);
+    // It flies over the kitchen, and leaves its place free for the next dish at once.
+    engine::Object* flightParent = nullptr;
+    if (auto* canvas = shell::CanvasInfo::canvasForDraggedObject.Get()) flightParent = &canvas->GetObject();
+    if (!flightParent && Controller()) flightParent = &Controller()->GetObject();
+    if (flightParent && served) served->SetParent(*flightParent, true);
     draggedItem.EndDragJob();
     // On its way to the customer it is no longer the player's to tap.
     draggedItem.MakeRaycast(false);
