@@ -127,7 +127,7 @@ TEST_F(HudTest, ALevelDoesNotLoadWithoutEnergyUnlessEnergyIsUnlimited) {
     Seconds(0.6);
     EXPECT_TRUE(Shown("NotEnoughEnergyPopUp"));
     EXPECT_FALSE(Shown("LoadingScreenPopup"));
-    Press("NotEnoughEnergyPopUp/Window/Buttons/OK");
+    Press("NotEnoughEnergyPopUp/Window/AlertFrame/CloseButton");
     Seconds(1.2);
     SaveManager::ExtendUnlimitedMoneyExpireDate(MoneyType::Health, 30);
     hud->LoadGameCanvasAndStartTheGame(1, 0);
