@@ -80,6 +80,25 @@ TEST_F(HudTest, ATipSoonAfterALevelUpStillShowsTheNewLevel) {
     EXPECT_EQ(SaveManager::GetExperiencePoints(), 8);
 }
 
+TEST_F(HudTest, AFailedGoalIsRingedAndNamedUntilTheHudShowsAgain) {
+    engine::Object& bin = Find("MainMenu").AddChild("Bin");
+    bin.SetWorldPosition({600, -300});
+    hud->ShowFailedSecondaryObject(&bin, "NoBurn");
+    EXPECT_TRUE(Shown("GameMenu/FailedObject/Notice"));
+    EXPECT_EQ(TextOf("GameMenu/FailedObject/Notice/Bubble/Explanation"), "Oh no, something burnt!");
+    const glm::vec2 ring = Menu("GameMenu/FailedObject/Notice/Focus").WorldPosition();
+    EXPECT_NEAR(ring.x, 600, 0.5f);
+    EXPECT_NEAR(ring.y, -300, 0.5f);
+    // Above an object low on the screen.
+    EXPECT_GT(Menu("GameMenu/FailedObject/Notice/Bubble").WorldPosition().y, ring.y);
+    hud->GarbageRaycastBlockActivation(true);
+    EXPECT_TRUE(Shown("GameMenu/FailedObject/GarbageRaycastBlocker"));
+    Menu("GameMenu").SetActive(false);
+    Menu("GameMenu").SetActive(true);
+    EXPECT_FALSE(Shown("GameMenu/FailedObject/Notice"));
+    EXPECT_FALSE(Shown("GameMenu/FailedObject/GarbageRaycastBlocker"));
+}
+
 TEST_F(HudTest, LevelUpRewardsGrowWithTheLevel) {
     const std::tuple<int, int, int> cases[] = {{0, 0, 0},      {1, 500, 5},    {3, 500, 5},    {4, 1000, 10},
                                                {10, 1000, 10}, {11, 1500, 15}, {30, 1500, 15}, {31, 2000, 20}};
@@ -108,7 +127,7 @@ TEST_F(HudTest, ALevelDoesNotLoadWithoutEnergyUnlessEnergyIsUnlimited) {
     Seconds(0.6);
     EXPECT_TRUE(Shown("NotEnoughEnergyPopUp"));
     EXPECT_FALSE(Shown("LoadingScreenPopup"));
-    Press("NotEnoughEnergyPopUp/Window/Buttons/OK");
+    Press("NotEnoughEnergyPopUp/Window/AlertFrame/CloseButton");
     Seconds(1.2);
     SaveManager::ExtendUnlimitedMoneyExpireDate(MoneyType::Health, 30);
     hud->LoadGameCanvasAndStartTheGame(1, 0);
