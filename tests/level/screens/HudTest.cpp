@@ -82,15 +82,17 @@ TEST_F(HudTest, ATipSoonAfterALevelUpStillShowsTheNewLevel) {
 
 TEST_F(HudTest, AFailedGoalIsRingedAndNamedUntilTheHudShowsAgain) {
     engine::Object& bin = Find("MainMenu").AddChild("Bin");
-    bin.SetWorldPosition({600, -300});
+    bin.SetWorldPosition({846, -458});
     hud->ShowFailedSecondaryObject(&bin, "NoBurn");
     EXPECT_TRUE(Shown("GameMenu/FailedObject/Notice"));
     EXPECT_EQ(TextOf("GameMenu/FailedObject/Notice/Bubble/Explanation"), "Oh no, something burnt!");
     const glm::vec2 ring = Menu("GameMenu/FailedObject/Notice/Focus").WorldPosition();
-    EXPECT_NEAR(ring.x, 600, 0.5f);
-    EXPECT_NEAR(ring.y, -300, 0.5f);
-    // Above an object low on the screen.
-    EXPECT_GT(Menu("GameMenu/FailedObject/Notice/Bubble").WorldPosition().y, ring.y);
+    EXPECT_NEAR(ring.x, 846, 0.5f);
+    EXPECT_NEAR(ring.y, -458, 0.5f);
+    // Above an object low on the screen, and whole on it however far to the side the object is.
+    engine::Object& bubble = Menu("GameMenu/FailedObject/Notice/Bubble");
+    EXPECT_GT(bubble.WorldPosition().y, ring.y);
+    for (const glm::vec2 corner : bubble.WorldCorners()) EXPECT_LE(corner.x, 960);
     hud->GarbageRaycastBlockActivation(true);
     EXPECT_TRUE(Shown("GameMenu/FailedObject/GarbageRaycastBlocker"));
     Menu("GameMenu").SetActive(false);
