@@ -147,6 +147,16 @@ TEST_F(GamePlayControllerLoopTest, CustomersComeWhenTheyAreDueOnePerFreeSeat) {
     EXPECT_FALSE(AllSeatsFree());
 }
 
+TEST_F(GamePlayControllerLoopTest, ThePlayTakesTheGoalGroupOfTheLevelsStars) {
+    auto& groups = common->dataManager->levelInfoList->LevelList[0].targetGroups;
+    for (int i = 0; i < 3; ++i) groups[i].targetValue = 100 + i;
+    for (const auto& [stars, group] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 2}}) {
+        common->dataManager->levelUnlockInfo->LevelStars[0] = stars;
+        controller->StartTheGame(0);
+        EXPECT_EQ(controller->Target().targetValue, 100 + group) << stars << " stars";
+    }
+}
+
 TEST_F(GamePlayControllerLoopTest, ARestartMidLevelSeatsNoCustomerOfTheOldPlay) {
     controller->StartTheGame(0);
     // Both seats are taken and the third customer waits for one when the player restarts.

@@ -50,6 +50,10 @@ void OneTapCell::OnDisable() {
     GamePlayController::OnResetGameMechanics.Remove(this, &OneTapCell::ResetObjectAtTheEnd);
 }
 
+void OneTapCell::OnDestroy() {
+    PlayConditions::UnregisterUpgradable(*this);
+}
+
 void OneTapCell::FillCelllist() {
     cellList.clear();
     const auto* group = targetSlotParent ? targetSlotParent.Get() : targetSlotToFill.Get();

@@ -60,6 +60,7 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     engine::Routine CheckDragBeforeTap();
     // The map's upgrade level under a name; 0 when absent.

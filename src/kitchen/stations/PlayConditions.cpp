@@ -69,6 +69,13 @@ void PlayConditions::RegisterUpgradable(IUpgradable& upgradable) {
     if (std::find(list.begin(), list.end(), &upgradable) == list.end()) list.push_back(&upgradable);
 }
 
+void PlayConditions::UnregisterUpgradable(IUpgradable& upgradable) {
+    auto* level = Level();
+    if (!level) return;
+    std::erase(level->Upgradables(), &upgradable);
+    std::erase(level->LevelBasedUpgradables(), &upgradable);
+}
+
 int PlayConditions::UpgradeLevel(const std::string& key) {
     const auto* common = data::CommonDataManager::Instance.Get();
     const auto* map = common ? common->dataManager.get() : nullptr;

@@ -28,6 +28,8 @@ public:
     // Makes sure the level has pools for the kind's items and for combo texts.
     static void EnsurePool(data::FoodTypeData foodType);
     static void RegisterUpgradable(IUpgradable& upgradable);
+    // Leaves the level's lists, so that no start upgrades an object that is gone.
+    static void UnregisterUpgradable(IUpgradable& upgradable);
     // The current map's upgrade level under a key; 0 when absent.
     static int UpgradeLevel(const std::string& key);
     static int MapID();

@@ -34,6 +34,11 @@ void TapBoardCell::Start() {
     Upgrade();
 }
 
+void TapBoardCell::OnDestroy() {
+    LockCell::OnDestroy();
+    PlayConditions::UnregisterUpgradable(*this);
+}
+
 int TapBoardCell::DividerFor(int amount) {
     return std::max(amount / kPictureSteps, amount % kPictureSteps);
 }

@@ -126,8 +126,10 @@ void CustomerCell::Describe(engine::Fields<CustomerCell>& fields) {
 
 void CustomerCell::Awake() {
     kitchen::DragAndDropCell::Awake();
-    engine::Scene* scene = GetObject().GetScene();
-    if (engine::Object* found = scene ? scene->Find(kComboSystemPath) : nullptr) {
+    // The display is in the menus beside the level canvas, under the scene's top object.
+    engine::Object* found = nullptr;
+    for (engine::Object* at = GetObject().Parent(); at && !found; at = at->Parent()) found = at->Find(kComboSystemPath);
+    if (found) {
         comboSystem = found;
         comboBar = found->FindInChildren<ComboBar>(true);
         comboTime = found->FindInChildren<ComboTime>(true);

@@ -1,5 +1,7 @@
 #include "FailedObjectiveManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Object.h"
@@ -14,6 +16,7 @@ namespace {
 
 // How far the bubble stands from the ringed object's centre, in canvas units.
 constexpr float kBubbleGap = 190;
+constexpr float kScreenMargin = 24;
 
 }  // namespace
 
@@ -47,14 +50,19 @@ void FailedObjectiveManager::FocusOnFailedObjectiveObject(engine::Object* failed
     PlaceBubbleBeside(target);
 }
 
-// Above an object in the lower half of the screen, below one in the upper half, so that the
-// bubble never leaves the screen.
+// Above an object in the lower half of the screen, below one in the upper half, and pushed in
+// from the sides, so that the bubble never leaves the screen.
 void FailedObjectiveManager::PlaceBubbleBeside(glm::vec2 target) {
     if (!bubble) return;
     const engine::Object* parent = bubble->Parent();
     const glm::vec2 centre = parent ? parent->WorldPosition() : glm::vec2(0);
     const float side = target.y < centre.y ? 1.0f : -1.0f;
-    bubble->SetWorldPosition({target.x, target.y + side * kBubbleGap});
+    float x = target.x;
+    if (parent) {
+        const float room = (parent->LocalRect().Size().x - bubble->LocalRect().Size().x) / 2 - kScreenMargin;
+        if (room > 0) x = std::clamp(x, centre.x - room, centre.x + room);
+    }
+    bubble->SetWorldPosition({x, target.y + side * kBubbleGap});
 }
 
 }  // namespace level

@@ -28,7 +28,16 @@ void GoalWindowManager::OnEnable() {
     StartRoutine(CloseAfterAWhile());
 }
 
+bool GoalWindowManager::IsPaused() {
+    const auto* states = GameStateManager::Instance();
+    return states && states->currentGameState == GameState::Paused;
+}
+
 engine::Routine GoalWindowManager::CloseAfterAWhile() {
+    // Shown again when the pause menu closes over it, it holds the game once more, once the
+    // resume has been announced.
+    co_await engine::NextFrame();
+    if (!IsPaused()) engine::Time::SetScale(0);
     co_await engine::RealSeconds(kShowSeconds);
     Close();
 }
@@ -40,8 +49,7 @@ void GoalWindowManager::CloseX() {
 void GoalWindowManager::Close() {
     GetObject().SetActive(false);
     // A player who paused while the window was up stays paused.
-    const auto* states = GameStateManager::Instance();
-    if (states && states->currentGameState == GameState::Paused) return;
+    if (IsPaused()) return;
     engine::Time::SetScale(1);
 }
 

@@ -25,6 +25,7 @@ protected:
 private:
     engine::Routine CloseAfterAWhile();
     void Close();
+    static bool IsPaused();
 
     engine::Ref<TargetUIManager> targetUIManager;
 };

@@ -19,6 +19,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "level/GamePlayController.h"
 #include "level/TopMenuManager.h"
 #include "level/screens/MenuManager.h"
@@ -40,6 +41,8 @@ constexpr const char* kFailedReason = "Failed";
 constexpr const char* kEarnSource = "End_Game";
 constexpr const char* kLevelNumberTerm = "LevelEnd/LevelNumber";
 constexpr int kHighestTier = 2;
+constexpr const char* kStarSprite = "levelscreens/star-big";
+constexpr const char* kEmptyStarSprite = "levelscreens/star-big-empty";
 
 template <class T>
 T* Part(const engine::Object* root, std::string_view path) {
@@ -78,6 +81,7 @@ void RestartMenu::Describe(engine::Fields<RestartMenu>& fields) {
     fields("secondaryGoalSuccuess", &RestartMenu::secondaryGoalSuccuess)("secondaryGoalFail",
                                                                          &RestartMenu::secondaryGoalFail);
     fields("doubleCoinButton", &RestartMenu::doubleCoinButton)("navigationButtons", &RestartMenu::navigationButtons);
+    fields("stars", &RestartMenu::stars);
 }
 
 void RestartMenu::Awake() {
@@ -149,7 +153,7 @@ void RestartMenu::OnGameEnd() {
     int tier = stars;
     if (controller->isLevelPassed) {
         PayPassedLevel();
-        ShowPassedView();
+        ShowPassedView(stars);
         tier = stars - 1;
     } else {
         ChargeFailedLevel();
@@ -187,7 +191,7 @@ void RestartMenu::PayPassedLevel() {
     SaveManager::SetEarnCoins(total);
 }
 
-void RestartMenu::ShowPassedView() {
+void RestartMenu::ShowPassedView(int starCount) {
     const GamePlayData& figures = GamePlayController::Instance->gamePlayData;
     if (auto* sounds = shell::SoundManagerWwise::Instance.Get())
         sounds->PlayEvent(shell::SoundManagerWwise::ui_applause, &sounds->GetObject());
@@ -201,6 +205,8 @@ void RestartMenu::ShowPassedView() {
         const glm::vec2 at = GetObject().WorldPosition();
         particles->CreateTheAnimation(particles->ConfettiParticle(), glm::vec3(at, 0), 0, false);
     }
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (stars[i]) stars[i]->SetSprite(static_cast<int>(i) < starCount ? kStarSprite : kEmptyStarSprite);
     AddAction(CountText(totalComboEarningsText, figures.comboEarnings, false));
     AddAction(CountText(totalEarningsText, figures.totalEarnings, true));
 }

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -57,7 +58,7 @@ private:
     void LogGameEnd();
     void PayPassedLevel();
     void ChargeFailedLevel();
-    void ShowPassedView();
+    void ShowPassedView(int starCount);
     void ShowFailedView();
     void ShowLevelText(int levelIndex, int tier);
     engine::Routine ConsumeAction();
@@ -80,6 +81,8 @@ private:
     engine::Ref<engine::Object> successElements;
     engine::Ref<DoubleCoinButton> doubleCoinButton;
     std::vector<engine::Ref<engine::Button>> navigationButtons;
+    // The stars of a passed level, lit up to the level's count.
+    std::vector<engine::Ref<engine::Image>> stars;
     engine::RoutineHandle lastRoutine;
     std::deque<engine::Routine> actionQueue;
     engine::RoutineHandle actionConsumer;

@@ -5,6 +5,7 @@
 #include "MachineLocks.h"
 #include "data/common/CommonDataManager.h"
 #include "engine/core/Object.h"
+#include "kitchen/stations/PlayConditions.h"
 #include "level/GamePlayController.h"
 #include "shell/developer/Cheater.h"
 #include "shell/effects/ParticleManager.h"
@@ -23,6 +24,10 @@ void LevelBasedUpgrader::Start() {
     if (!level) return;
     auto& list = level->LevelBasedUpgradables();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void LevelBasedUpgrader::OnDestroy() {
+    kitchen::PlayConditions::UnregisterUpgradable(*this);
 }
 
 std::string LevelBasedUpgrader::GetPrefabName() {

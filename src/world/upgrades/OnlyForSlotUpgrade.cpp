@@ -19,6 +19,10 @@ void OnlyForSlotUpgrade::Start() {
     kitchen::PlayConditions::RegisterUpgradable(*this);
 }
 
+void OnlyForSlotUpgrade::OnDestroy() {
+    kitchen::PlayConditions::UnregisterUpgradable(*this);
+}
+
 std::string OnlyForSlotUpgrade::GetPrefabName() {
     return targetSlotParent ? data::EnumName(targetSlotParent->slotType) : std::string();
 }

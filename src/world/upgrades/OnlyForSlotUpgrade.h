@@ -24,6 +24,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     engine::Ref<SlotUpgrader> targetSlotParent;

@@ -1,4 +1,5 @@
 #include "StationFixture.h"
+#include "kitchen/plates/PlateCell.h"
 #include "kitchen/stations/BarbequeCell.h"
 #include "kitchen/stations/BurnableItem.h"
 #include "kitchen/stations/TeaPotCell.h"
@@ -155,6 +156,34 @@ TEST_F(CookingStationTest, APanWaitsOnTheStoveUntilItsEggsLandThenCooksWithThem)
     EXPECT_TRUE(pan.isPrepared);
     auto& full = Spawn<BurnableItem>("BurnablePlate_1");
     EXPECT_FALSE(Station<BurnableItemCell>(kStove).PlaceItemForCells(&full));  // taken
+}
+
+TEST_F(CookingStationTest, APanIsTakenOnlyWithTheContentsItsStationAsksFor) {
+    auto& stove = Station<BurnableItemCell>("Level/Fryers/Stove/Place");
+    struct Case {
+        RequirementForPreparations rule;
+        bool requireFull;
+        bool withEggs;
+        bool taken;
+    };
+    using R = RequirementForPreparations;
+    for (const Case c : {Case{R::RequireNone, false, false, true}, Case{R::RequireNone, false, true, false},
+                         Case{R::RequireAllLocations, false, false, false},
+                         Case{R::RequireAllLocations, false, true, true}, Case{R::OldSystem, false, false, false},
+                         Case{R::OldSystem, true, true, true}, Case{R::RequireAtLeastOneLocation, false, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.rule) * 10 + c.withEggs);
+        stove.requirementForPreparations = c.rule;
+        stove.RequireFullIngredient = c.requireFull;
+        auto& pan = Spawn<BurnableItem>("BurnablePlate_1");
+        if (c.withEggs) {
+            auto* plate = pan.RootTransform()->FindInChildren<PlateCell>();
+            ASSERT_TRUE(plate->PlaceTheItem(&Spawn("Ingredient_1"), false));
+        }
+        EXPECT_EQ(stove.PlaceItemForCells(&pan), c.taken);
+        pan.RemoveTheItem();
+        stove.Flushed();
+        Frame();
+    }
 }
 
 TEST_F(CookingStationTest, GrillPlacesMirrorAndTiltTheirFood) {

@@ -94,6 +94,15 @@ TEST_F(DispenserTest, ADispenserWithoutAGroupKeepsItsSlotAndHasNoCells) {
     EXPECT_TRUE(dispenser->CellList().empty());
     EXPECT_EQ(engine::Log::ErrorCount(), 1);
     EXPECT_TRUE(dispenser->CreateTheItemInSuitableCell().empty());
+
+    auto& filler = engine::SceneFiles::Build(engine::ParseXml(R"(<Object name="Filler" size="50 50"><Image/>
+      <OneTapCell slotType="FoodDeck" foodTypeID="Food_2" targetSlotToFill="/Canvas/Level/Slices"/></Object>)",
+                                                              "filler"),
+                                             *controller->GetObject().Parent());
+    Frame();
+    EXPECT_EQ(filler.Get<OneTapCell>()->CellList().size(), 2u);
+    filler.Get<OneTapCell>()->OnTap();
+    EXPECT_NE(ItemIn("Level/Slices/Tray2/Place"), nullptr);
 }
 
 TEST_F(DispenserTest, FlipBookWithoutFramesEndsAndOneWithFramesRunsInRealTime) {

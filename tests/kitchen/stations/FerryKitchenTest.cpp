@@ -10,12 +10,15 @@
 #include "engine/ui/Screen.h"
 #include "kitchen/core/DragAndDropCell.h"
 #include "kitchen/core/DragAndDropItem.h"
+#include "kitchen/holders/IngredientCell.h"
 #include "kitchen/stations/BurnableItem.h"
 #include "kitchen/stations/BurnableItemCell.h"
 #include "kitchen/stations/PreparedItem.h"
+#include "kitchen/stations/SlotPreparedOneTapCell.h"
 #include "kitchen/stations/TeaPotCell.h"
 #include "kitchen/stations/UpgradableOneTapCells.h"
 #include "level/GamePlayController.h"
+#include "world/upgrades/LevelBasedUpgrader.h"
 #include "world/upgrades/SlotUpgrader.h"
 
 namespace kitchen::testing {
@@ -63,6 +66,20 @@ protected:
         return count;
     }
 
+    // Every dish of the map is open, as for a player past its twentieth level.
+    void OpenEveryDish() const {
+        auto& unlock = data::CommonDataManager::Instance->dataManager->levelUnlockInfo.emplace();
+        unlock.LevelStars.assign(40, 1);
+        for (auto* upgrader : canvas->FindAllInChildren<world::LevelBasedUpgrader>(true)) upgrader->Upgrade();
+        Frame();
+    }
+    template <class T>
+    T* OfSlot(SlotType slot) const {
+        for (auto* cell : All<T>())
+            if (cell->slotType == slot) return cell;
+        return nullptr;
+    }
+
     engine::Object* canvas = nullptr;
 };
 
@@ -80,6 +97,10 @@ TEST_F(FerryKitchenTest, AtLevelOneTheGrillHasOnePlaceAndCooksHalloumiInTenSecon
     EXPECT_FALSE(halloumi->isPrepared);
     Steps(1);
     EXPECT_TRUE(halloumi->isPrepared);
+    EXPECT_FALSE(halloumi->RaycastLock());
+    EXPECT_FALSE(halloumi->TutorialLock());
+    ASSERT_NE(halloumi->HitImage(), nullptr);
+    EXPECT_TRUE(halloumi->HitImage()->raycastTarget);
 }
 
 TEST_F(FerryKitchenTest, TheSamovarFillsItsPlaceAtTheStartAndTheTeaBrews) {
@@ -93,6 +114,43 @@ TEST_F(FerryKitchenTest, TheSamovarFillsItsPlaceAtTheStartAndTheTeaBrews) {
     }
     Steps(61);
     for (auto* place : tea) EXPECT_TRUE(place->MainPreparedItem()->isPrepared);
+}
+
+TEST_F(FerryKitchenTest, APepperPanCooksOnceItsEggsLandAndTheSoupPotFillsItsCoasters) {
+    OpenEveryDish();
+    Tap(SupplyOf("BurnablePlate_0").GetObject());
+    Steps(1);
+    auto* stove = OfSlot<BurnableItemCell>(SlotType::Fryer_0);
+    ASSERT_NE(stove, nullptr);
+    ASSERT_NE(stove->MainPreparedItem(), nullptr);
+    Steps(20);
+    EXPECT_FALSE(stove->IsPreparing());  // an empty pan waits
+    DragAndDropItem* eggs = nullptr;     // the one on top of the basket
+    for (auto* source : All<IngredientCell>()) {
+        if (source->foodTypeID.ToString() != "Ingredient_1") continue;
+        const auto* basket = source->RootTransform();
+        for (size_t i = basket->ChildCount(); i-- > 0 && !eggs;) eggs = DragAndDropItem::GetMainItem(&basket->Child(i));
+    }
+    ASSERT_NE(eggs, nullptr);
+    Tap(eggs->GetObject());
+    EXPECT_TRUE(stove->IsPreparing());
+    Steps(101);
+    EXPECT_TRUE(stove->MainBurnableItem()->isPrepared);
+
+    auto* pot = OfSlot<SlotPreparedOneTapCell>(SlotType::Heater);
+    ASSERT_NE(pot, nullptr);
+    Tap(pot->GetObject());
+    Steps(1);
+    EXPECT_TRUE(pot->IsPreparing());
+    Steps(81);
+    EXPECT_FALSE(pot->IsPreparing());
+    int bowls = 0;
+    for (auto* coaster : All<DragAndDropCell>()) {
+        if (coaster->slotType != SlotType::Heater) continue;
+        const auto* root = coaster->RootTransform();
+        for (size_t i = 0; i < root->ChildCount(); ++i) bowls += DragAndDropItem::GetMainItem(&root->Child(i)) ? 1 : 0;
+    }
+    EXPECT_EQ(bowls, 1);  // the one coaster open at level 1
 }
 
 }  // namespace

@@ -215,3 +215,32 @@ TEST_F(StationEffectsTest, TheFireBurnsWhileTheLevelRunsAndTheLampKicksEveryTwoS
 
 }  // namespace
 }  // namespace kitchen::testing
+
+namespace kitchen::testing {
+namespace {
+
+TEST_F(StationEffectsTest, LandingLightsChaseThenBlinkTheMainLight) {
+    auto& lights = engine::SceneFiles::Build(engine::ParseXml(R"(
+<Object name="Lights" size="40 40"><Image/><HeliportLight/>
+  <Object name="A" size="10 10"><Image/></Object><Object name="B" size="10 10"><Image/></Object>
+</Object>)",
+                                                              "lights"),
+                                             At("Level"));
+    auto on = [&](const char* path) { return (path ? lights.Find(path) : &lights)->Get<engine::Image>()->Enabled(); };
+    Frame();
+    Seconds(0.1);
+    EXPECT_TRUE(on("A"));
+    Seconds(0.2);
+    EXPECT_FALSE(on("A"));
+    EXPECT_TRUE(on("B"));
+    Seconds(0.2);  // the chase is over: the main light blinks off, on, off
+    EXPECT_FALSE(on("B"));
+    EXPECT_FALSE(on(nullptr));
+    Seconds(0.5);
+    EXPECT_TRUE(on(nullptr));
+    Seconds(0.5);
+    EXPECT_FALSE(on(nullptr));
+}
+
+}  // namespace
+}  // namespace kitchen::testing

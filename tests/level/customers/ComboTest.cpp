@@ -31,7 +31,7 @@ TEST_F(SeatTest, TheThirdQuickServeCompletesOneComboThatRisesOverTheSeat) {
     }
     EXPECT_EQ(Figures().TotalCombo(), 1);
     EXPECT_FALSE(comboBar->IsActive()) << "the completed combo holds";
-    auto* rising = scene.Root().Find("FlyCanvas")->FindInChildren<level::ComboTextAnim>();
+    auto* rising = scene.Root().Find("MainMenu/FlyCanvas")->FindInChildren<level::ComboTextAnim>();
     ASSERT_TRUE(rising);
     EXPECT_EQ(rising->ActiveText()->text, "+10");
 

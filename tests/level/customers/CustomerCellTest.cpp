@@ -98,20 +98,21 @@ TEST_F(SeatTest, ADishStillFlyingWhenTheCustomerIsSentAwayCountsOnlyACompletedOr
     }
 }
 
-TEST_F(SeatTest, OrderCopiesAreOnTheCustomerFromTheFrameTheyAreMadeAndTakeNoTaps) {
-    seat->CallNewCustomer(Order({"Drink_0", "Drink_0"}));
-    int copies = 0;
-    for (int frame = 0; frame < 600 && copies < 2; ++frame) {
-        Frames(1);
-        copies = 0;
-        for (auto* item : controller->GetObject().FindAllInChildren<kitchen::DragAndDropItem>()) {
-            EXPECT_TRUE(item->IsOnCustomer()) << "frame " << frame;
-            ++copies;
-        }
+TEST_F(SeatTest, OrderCopiesAreTheCustomersInLayoutOrderAndTakeNoTaps) {
+    SeatCustomer(Order({"Drink_0", "SideFood_0", "Drink_0"}));
+    const auto& copies = seat->GetExpectedItems();
+    ASSERT_EQ(copies.size(), 3u);
+    for (const auto& copy : copies) {
+        EXPECT_TRUE(copy->IsOnCustomer());
+        EXPECT_FALSE(copy->HitImage() && copy->HitImage()->raycastTarget);
+        EXPECT_TRUE(copy->RootTransform()->IsChildOf(*seat->RootTransform()->Find("OrderBox/DropArea")));
     }
-    Frames(1);
-    ASSERT_EQ(seat->GetExpectedItems().size(), 2u);
-    for (const auto& copy : seat->GetExpectedItems()) EXPECT_FALSE(copy->HitImage() && copy->HitImage()->raycastTarget);
+    // Two equal dishes are taken one after the other, each by the first copy that matches.
+    EXPECT_TRUE(Serve("Drink_0", 10));
+    EXPECT_EQ(seat->GetExpectedItems().size(), 2u);
+    EXPECT_EQ(seat->GetExpectedItems()[0]->CurrentTypeID(), Kind("SideFood_0"));
+    EXPECT_TRUE(Serve("Drink_0", 10));
+    EXPECT_FALSE(Serve("Drink_0", 10)) << "no third drink was ordered";
 }
 
 TEST_F(SeatTest, ACallFindsACustomerWhenEveryTemplateIsBusyAndAFailedOneFreesTheSeat) {

@@ -78,10 +78,11 @@ protected:
         engine::Assets::SetRoot((std::filesystem::path(GRILLMONT_SOURCE_DIR) / "assets").string());
         ASSERT_EQ(engine::Preferences::Open(folder / "save"), engine::Preferences::OpenResult::Opened);
         scene.Activate();
-        auto& root = scene.Root();
+        scene.Root().AddChild("Variables").Add<data::CommonVariables>();
+        common = &scene.Root().AddChild("Common").Add<data::CommonDataManager>();
+        // As in the main menu scene: the level canvas and the menus under one top object.
+        auto& root = scene.Root().AddChild("MainMenu");
         tutorialManager = &root.Add<tutorial::GameTutorialManager>();
-        root.AddChild("Variables").Add<data::CommonVariables>();
-        common = &root.AddChild("Common").Add<data::CommonDataManager>();
         common->SetDataManager(1);
         auto& menus = root.AddChild("MenuCanvas");
         for (const char* name : {"MapsMenu", "GameMenu"}) menus.AddChild(name).Add<shell::MenuScreen>();

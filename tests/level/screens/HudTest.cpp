@@ -80,6 +80,27 @@ TEST_F(HudTest, ATipSoonAfterALevelUpStillShowsTheNewLevel) {
     EXPECT_EQ(SaveManager::GetExperiencePoints(), 8);
 }
 
+TEST_F(HudTest, AFailedGoalIsRingedAndNamedUntilTheHudShowsAgain) {
+    engine::Object& bin = Find("MainMenu").AddChild("Bin");
+    bin.SetWorldPosition({846, -458});
+    hud->ShowFailedSecondaryObject(&bin, "NoBurn");
+    EXPECT_TRUE(Shown("GameMenu/FailedObject/Notice"));
+    EXPECT_EQ(TextOf("GameMenu/FailedObject/Notice/Bubble/Explanation"), "Oh no, something burnt!");
+    const glm::vec2 ring = Menu("GameMenu/FailedObject/Notice/Focus").WorldPosition();
+    EXPECT_NEAR(ring.x, 846, 0.5f);
+    EXPECT_NEAR(ring.y, -458, 0.5f);
+    // Above an object low on the screen, and whole on it however far to the side the object is.
+    engine::Object& bubble = Menu("GameMenu/FailedObject/Notice/Bubble");
+    EXPECT_GT(bubble.WorldPosition().y, ring.y);
+    for (const glm::vec2 corner : bubble.WorldCorners()) EXPECT_LE(corner.x, 960);
+    hud->GarbageRaycastBlockActivation(true);
+    EXPECT_TRUE(Shown("GameMenu/FailedObject/GarbageRaycastBlocker"));
+    Menu("GameMenu").SetActive(false);
+    Menu("GameMenu").SetActive(true);
+    EXPECT_FALSE(Shown("GameMenu/FailedObject/Notice"));
+    EXPECT_FALSE(Shown("GameMenu/FailedObject/GarbageRaycastBlocker"));
+}
+
 TEST_F(HudTest, LevelUpRewardsGrowWithTheLevel) {
     const std::tuple<int, int, int> cases[] = {{0, 0, 0},      {1, 500, 5},    {3, 500, 5},    {4, 1000, 10},
                                                {10, 1000, 10}, {11, 1500, 15}, {30, 1500, 15}, {31, 2000, 20}};
@@ -108,7 +129,7 @@ TEST_F(HudTest, ALevelDoesNotLoadWithoutEnergyUnlessEnergyIsUnlimited) {
     Seconds(0.6);
     EXPECT_TRUE(Shown("NotEnoughEnergyPopUp"));
     EXPECT_FALSE(Shown("LoadingScreenPopup"));
-    Press("NotEnoughEnergyPopUp/Window/Buttons/OK");
+    Press("NotEnoughEnergyPopUp/Window/AlertFrame/CloseButton");
     Seconds(1.2);
     SaveManager::ExtendUnlimitedMoneyExpireDate(MoneyType::Health, 30);
     hud->LoadGameCanvasAndStartTheGame(1, 0);

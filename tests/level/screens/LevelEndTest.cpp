@@ -103,6 +103,16 @@ TEST_F(LevelEndTest, AFailedLevelChargesEnergyShowsTheGoalReachedAndPaysNothing)
               "120/500");
 }
 
+TEST_F(LevelEndTest, FailingAndThenRestartingCostsTwoUnits) {
+    SaveManager::SetMoneyCount(MoneyType::Health, 3);
+    End(false, 0, 0);
+    Seconds(2.3);
+    Press("RestartMenu/RestartWindow/Buttons/RestartButton");
+    Seconds(0.6);
+    Press("IfYouLeavePopUp/Window/Buttons/Accept");
+    EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Health), 1);
+}
+
 TEST_F(LevelEndTest, UnlimitedEnergyIsNotChargedForAFailure) {
     SaveManager::SetMoneyCount(MoneyType::Health, 3);
     SaveManager::ExtendUnlimitedMoneyExpireDate(MoneyType::Health, 30);

@@ -99,8 +99,10 @@ TEST_F(RescueOfferTest, TheBackKeyDeclinesTheMoreCustomersOfferAndTheLevelEnds) 
     DeclineByBack("BoostMoreTimeCustomerPopUp");
 }
 
-TEST_F(RescueOfferTest, TheBackKeyDeclinesTheSecondChanceAndTheLevelEnds) {
+TEST_F(RescueOfferTest, TheBackKeyDeclinesTheSecondChanceAndTheLevelEndsPassedWhenItsGoalIsReached) {
+    controller->isLevelPassed = true;
     DeclineByBack("BoostSecondChancePopUp");
+    EXPECT_TRUE(Shown("RestartMenu/RestartWindow/VerticalContainer/SuccessElements"));
 }
 
 }  // namespace

@@ -96,5 +96,32 @@ TEST_F(EnergyManagerTest, AReloadTimeUnderAMinuteIsKeptAtOne) {
     EXPECT_EQ(Due(), Now() + minutes(45));
 }
 
+TEST_F(EnergyManagerTest, DiamondsFillTheBarAtThePriceOfTheMissingUnits) {
+    SaveManager::SetMoneyCount(MoneyType::Diamond, 450);
+    Saved(1, -20);
+    Open("NotEnoughEnergyPopUp");
+    EXPECT_EQ(TextOf("NotEnoughEnergyPopUp/Window/AlertFrame/FullUpEnergyButton/DiamondQuantityText"), "400");
+    EXPECT_EQ(TextOf("NotEnoughEnergyPopUp/Window/AlertFrame/InformationText"),
+              "One energy comes back every 30 minutes.");
+    Press("NotEnoughEnergyPopUp/Window/AlertFrame/FullUpEnergyButton");
+    // One choice: the popup is closing.
+    Press("NotEnoughEnergyPopUp/Window/AlertFrame/FullUpEnergyButton");
+    EXPECT_EQ(Balance(), 5);
+    EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Diamond), 50);
+    Seconds(1.7);
+    EXPECT_FALSE(Shown("NotEnoughEnergyPopUp"));
+}
+
+TEST_F(EnergyManagerTest, ShortOfDiamondsTheBarStaysAsItIsAndAWarningSaysWhy) {
+    SaveManager::SetMoneyCount(MoneyType::Diamond, 50);
+    Saved(3, -20);
+    Open("NotEnoughEnergyPopUp");
+    Press("NotEnoughEnergyPopUp/Window/AlertFrame/FullUpEnergyButton");
+    Seconds(0.6);
+    EXPECT_EQ(Balance(), 3);
+    EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Diamond), 50);
+    EXPECT_TRUE(Shown("WarningPopupHolder/WarningPopup/Window/NoDiamondPopupMenu"));
+}
+
 }  // namespace
 }  // namespace meta

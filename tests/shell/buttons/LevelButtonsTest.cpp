@@ -3,6 +3,7 @@
 
 #include "../../level/screens/ScreensFixture.h"
 #include "engine/core/Time.h"
+#include "level/screens/GoalWindowManager.h"
 
 namespace shell {
 namespace {
@@ -39,6 +40,21 @@ TEST_F(LevelButtonsTest, PauseStopsTimeAndResumeLetsItRun) {
     EXPECT_EQ(engine::Time::Scale(), 1);
     Seconds(1.1);
     EXPECT_TRUE(Shown("GameMenu"));
+}
+
+TEST_F(LevelButtonsTest, AGoalWindowLeftOpenUnderThePauseMenuHoldsTheGameAgainAfterResuming) {
+    level::TargetGroup group;
+    group.targetValue = 10;
+    Menu("GameMenu/GoalWindow").Get<level::GoalWindowManager>()->Show(group);
+    Seconds(1);
+    Pause();
+    Press("PauseMenu/Window/Buttons/ResumeButton");
+    Seconds(1.5);
+    EXPECT_TRUE(Shown("GameMenu/GoalWindow"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    Seconds(2.5);
+    EXPECT_FALSE(Shown("GameMenu/GoalWindow"));
+    EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
 TEST_F(LevelButtonsTest, ARestartAsksFirstAndCostsOneUnitOnlyWhenAccepted) {

@@ -90,8 +90,10 @@ TEST_F(SlotUpgraderTest, AFoodItemAppearsFromTheLevelThatBringsIt) {
         jar.Get<LevelBasedUpgrader>()->Upgrade();
         EXPECT_EQ(jar.Find("JarLock")->ActiveSelf(), c.locked);
         EXPECT_EQ(jar.Find("Jar")->ActiveSelf(), !c.locked);
+        EXPECT_EQ(controller->LevelBasedUpgradables().size(), 1u);
         engine::Destroy(jar);
         Frame();
+        EXPECT_TRUE(controller->LevelBasedUpgradables().empty());  // a level start must not reach it
     }
 }
 

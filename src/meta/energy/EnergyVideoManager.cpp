@@ -1,0 +1,111 @@
+#include "EnergyVideoManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "EnergyManager.h"
+#include "commerce/analytics/AnalyticsBroadcaster.h"
+#include "data/EnumName.h"
+#include "data/save/SaveManager.h"
+#include "engine/core/Object.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "shell/menus/MenuSystem.h"
+#include "shell/warnings/WarningPopupManager.h"
+
+namespace meta {
+
+ENGINE_TYPE(EnergyVideoManager);
+
+namespace {
+
+using data::MoneyType;
+using data::SaveManager;
+
+constexpr const char* kFillUp = "FillUp_Energy";
+constexpr const char* kNoVideoWarning = "NoVideoPopup";
+constexpr const char* kNoDiamondWarning = "NoDiamondPopupMenu";
+
+template <class T>
+T* Part(engine::Object& root, std::string_view path) {
+    auto* found = root.Find(path);
+    return found ? found->Get<T>() : nullptr;
+}
+
+void Warn(const char* warning) {
+    if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(warning);
+}
+
+}  // namespace
+
+void EnergyVideoManager::Describe(engine::Fields<EnergyVideoManager>& fields) {
+    fields("RewardedHeartCount", &EnergyVideoManager::RewardedHeartCount)("anEnergyCost",
+                                                                          &EnergyVideoManager::anEnergyCost);
+    fields.Call("WatchVideoForHeart", &EnergyVideoManager::WatchVideoForHeart);
+    fields.Call("FillUpEnergy", &EnergyVideoManager::FillUpEnergy);
+}
+
+void EnergyVideoManager::Awake() {
+    engine::Object& self = GetObject();
+    closeButton = Part<engine::Button>(self, "AlertFrame/CloseButton");
+    watchAdForEnergyButton = Part<engine::Button>(self, "AlertFrame/WatchAdButton");
+    fillUpEnergyButton = Part<engine::Button>(self, "AlertFrame/FullUpEnergyButton");
+    diamondQuantityText = Part<engine::Text>(self, "AlertFrame/FullUpEnergyButton/DiamondQuantityText");
+    informationText = Part<engine::Text>(self, "AlertFrame/InformationText");
+    rewardedHeartCountText = Part<engine::Text>(self, "AlertFrame/WatchAdButton/RewardedHeartCountText");
+    if (watchAdForEnergyButton)
+        watchAdForEnergyButton->onClick.AddListener(this, &EnergyVideoManager::WatchVideoForHeart);
+    if (fillUpEnergyButton) fillUpEnergyButton->onClick.AddListener(this, &EnergyVideoManager::FillUpEnergy);
+}
+
+void EnergyVideoManager::OnEnable() {
+    if (const auto* energy = EnergyManager::Instance()) {
+        const int missing = std::max(0, energy->MaxEnergyCount() - SaveManager::GetMoneyCount(MoneyType::Health));
+        requiredDiamondToFillEnergy = anEnergyCost * missing;
+        const std::string format = engine::Localization::Translate(kRenewTimeTerm);
+        if (informationText)
+            informationText->SetText(
+                engine::Localization::FixRightToLeft(fmt::format(fmt::runtime(format), energy->WaitInterval())));
+    }
+    if (rewardedHeartCountText) rewardedHeartCountText->SetText(fmt::format("+{}", RewardedHeartCount));
+    if (diamondQuantityText) diamondQuantityText->SetText(fmt::format("{}", requiredDiamondToFillEnergy));
+    SetButtonsInteractable(true);
+}
+
+void EnergyVideoManager::SetButtonsInteractable(bool interactable) {
+    for (const auto* button : {&closeButton, &watchAdForEnergyButton, &fillUpEnergyButton})
+        if (*button) (*button)->SetInteractable(interactable);
+}
+
+void EnergyVideoManager::WatchVideoForHeart() {
+    Warn(kNoVideoWarning);
+}
+
+void EnergyVideoManager::FillUpEnergy() {
+    auto* energy = EnergyManager::Instance();
+    if (!energy) return;
+    if (!SaveManager::HasSufficientMoney(MoneyType::Diamond, requiredDiamondToFillEnergy))
+        return Warn(kNoDiamondWarning);
+    SaveManager::DecreaseMoneyTypeCount(MoneyType::Diamond, requiredDiamondToFillEnergy);
+    Quorvex::Analytics::AnalyticsBroadcaster::LogSpendVirtualCurrency(
+        kFillUp, kFillUp, data::EnumName(MoneyType::Diamond), static_cast<float>(requiredDiamondToFillEnergy));
+    energy->TakeTheEnergy(energy->MaxEnergyCount());
+    ClosePanel();
+}
+
+void EnergyVideoManager::ClosePanel() {
+    SetButtonsInteractable(false);
+    StartRoutine(CloseLater());
+}
+
+engine::Routine EnergyVideoManager::CloseLater() {
+    co_await engine::Seconds(kCloseDelaySeconds);
+    engine::Object* top = &GetObject();
+    while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+    engine::Object* canvas = top->Name() == "MenuCanvas" ? top : top->Find("MenuCanvas");
+    if (auto* menus = canvas ? canvas->Get<shell::MenuSystem>() : nullptr) menus->GoBack();
+}
+
+}  // namespace meta
