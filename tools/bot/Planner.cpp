@@ -42,6 +42,14 @@ DragAndDropItem* ContentAt(const PlateCell& plate, size_t index) {
     return location ? location->GetObject().FindInChildren<DragAndDropItem>() : nullptr;
 }
 
+// A side goes onto a plate only once its main food lies there, unless the plate is itself a dish.
+bool CarriesMain(const PlateCell& plate) {
+    if (plate.Item() && plate.Item()->isMainItem) return true;
+    for (const DragAndDropItem* placed : plate.GetPlacedItems())
+        if (placed->isMainItem) return true;
+    return false;
+}
+
 size_t LocationCount(const PlateCell& plate) {
     const kitchen::LocationHolderManager* manager = plate.GetLocationHolderManager();
     return manager ? manager->GetLocationHolders().size() : 0;
@@ -139,10 +147,14 @@ std::optional<Action> Planner::AdvanceDish(DragAndDropItem& wanted, PlateCell& o
     plate->reserved = true;
     for (size_t index = 0; index < LocationCount(order); ++index) {
         const DragAndDropItem* content = ContentAt(order, index);
-        if (!content || ContentAt(*plate->plate, index)) continue;
+        if (!content || ContentAt(*plate->plate, index) || !Accepts(*plate, *content)) continue;
         if (auto step = Supply(*content, &plate->plate->GetObject(), now)) return step;
     }
     return std::nullopt;
+}
+
+bool Planner::Accepts(const Plate& plate, const DragAndDropItem& content) const {
+    return content.isMainItem || CarriesMain(*plate.plate);
 }
 
 Planner::Plate* Planner::FindPlateFor(const PlateCell& order) {

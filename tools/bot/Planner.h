@@ -64,6 +64,7 @@ private:
     std::optional<Action> Supply(const kitchen::DragAndDropItem& content, const engine::Object* destination, float now);
     std::optional<Action> Produce(const kitchen::DragAndDropItem& wanted, float now);
     Plate* FindPlateFor(const kitchen::PlateCell& order);
+    bool Accepts(const Plate& plate, const kitchen::DragAndDropItem& content) const;
     bool InProgress(const kitchen::DragAndDropItem& wanted);
     bool Resting(const engine::Object& target, float now) const;
     Action Make(Action::Kind kind, engine::Object& target, std::string reason) const;

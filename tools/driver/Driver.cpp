@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Tree.h"
 #include "data/save/SaveManager.h"
@@ -340,6 +341,13 @@ void Driver::Monkey(const Command& command) {
         if (choice != 0 && WouldQuit(pixel)) {
             RunFrames(framesBetween);
             continue;
+        }
+        if (std::getenv("GRILLMONT_BOT_TRACE")) {
+            const engine::Graphic* hit = engine::Input::Hit(engine::Screen::ToCanvas(pixel));
+            std::fprintf(stderr, "monkey %ld: %s\n", i,
+                         choice == 0 ? "back"
+                         : hit       ? hit->GetObject().Path().c_str()
+                                     : "nothing");
         }
         if (choice == 0) {
             engine::Input::Back();

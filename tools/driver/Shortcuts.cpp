@@ -6,9 +6,11 @@
 
 #include "Driver.h"
 #include "Tree.h"
+#include "data/common/CommonDataManager.h"
 #include "data/save/MapId.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "level/GamePlayController.h"
 #include "level/screens/MenuManager.h"
 #include "meta/energy/EnergyManager.h"
@@ -44,6 +46,8 @@ void PrepareProgress(int mapID, int levelID) {
     const int full = energy ? energy->MaxEnergyCount() : meta::EnergyManager::kDefaultMaxEnergyCount;
     if (data::SaveManager::GetMoneyCount(data::MoneyType::Health) < full)
         data::SaveManager::SetMoneyCount(data::MoneyType::Health, full);
+    // The map's data is read again from the saved records, as when a player picks the map.
+    if (auto* common = data::CommonDataManager::Instance.Get()) common->SetDataManager(mapID);
 }
 
 level::MenuManager* FindMenuManager() {
@@ -90,7 +94,10 @@ void Driver::Level(const Command& command) {
     const int mapID = ParseWhole(command.args[0], 1, data::MapId::kTotalMapCount, "MAP");
     const int levelID = ParseWhole(command.args[1], 1, kLevelsPerMap, "N") - 1;
     PrepareProgress(mapID, levelID);
-    if (!FindMenuManager()) engine::Scenes::Load(kMainMenuScene);
+    // From a fresh main menu, as after leaving a level, whatever the screens showed before.
+    engine::Time::SetScale(1);
+    engine::Scenes::Load(kMainMenuScene);
+    RunFrames(1);
     PassUntil([] { return FindMenuManager() && !MenuStack().MenuChangeLock(); }, kLevelStartSeconds,
               "the main menu did not open");
     FindMenuManager()->LoadGameCanvasAndStartTheGame(mapID, levelID);
