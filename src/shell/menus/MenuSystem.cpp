@@ -9,6 +9,7 @@
 #include "level/GamePlayController.h"
 #include "level/GameStateManager.h"
 #include "shell/warnings/WarningPopupManager.h"
+#include "tutorial/GameTutorialManager.h"
 
 namespace shell {
 
@@ -239,6 +240,9 @@ void MenuSystem::Update() {
 
 bool MenuSystem::BackKeyIgnored() {
     if (!engine::Input::BackPressed() || escapeLock || menuChangeLock) return true;
+    // A guided step of the level must not be skipped by pausing or leaving.
+    const level::GamePlayController* level = level::GamePlayController::Instance.Get();
+    if (level && level->TutorialManager() && level->TutorialManager()->isTutorialActive) return true;
     // The level starts once its loading screen has covered the menu: closing it would leave the
     // level running without its screens.
     return NameOf(CurrentScreen(false)) == kLoadingScreenName;
