@@ -29,6 +29,7 @@
 #include "level/CustomerCreationArea.h"
 #include "level/GamePlayController.h"
 #include "level/GamePlayData.h"
+#include "shell/effects/GameCurrencyGoalAnimManager.h"
 #include "shell/menus/CanvasInfo.h"
 #include "shell/sound/SoundManagerWwise.h"
 #include "shell/toolkit/QuorvexLerpLikePro.h"
@@ -640,12 +641,14 @@ void CustomerCell::OnServedItemArrived(engine::Ref<DragAndDropItem> served, engi
     const bool customerStayed = serial == customerSerial && copy && Contains(acceptedItems, copy.Get());
     if (customerStayed) {
         std::erase_if(acceptedItems, [&copy](const auto& each) { return each == copy; });
+        FlyGoalToken(level::MainTarget::Order, copy->GetObject());
         copy->RemoveTheItem();
         if (!expectedItems.empty() || !acceptedItems.empty()) {
             StartWaiting();
         } else {
             StopWaiting();
             CountServedCustomer();
+            FlyGoalToken(level::MainTarget::Customer, GetObject());
             WalkCustomerOutOfTheScene();
         }
     } else {
@@ -658,6 +661,12 @@ void CustomerCell::OnServedItemArrived(engine::Ref<DragAndDropItem> served, engi
         std::erase_if(leftOrders, [](const LeftOrder& left) { return left.flying <= 0; });
     }
     if (served) served->RemoveTheItem();
+}
+
+void CustomerCell::FlyGoalToken(MainTarget goal, const engine::Object& from) {
+    if (auto* flights = shell::GameCurrencyGoalAnimManager::Instance())
+        flights->CreateInGameGoalAnimation(goal, glm::vec3(from.WorldPosition(), 0), kTokenFlightSeconds,
+                                           kTokenGapSeconds, 1);
 }
 
 void CustomerCell::CountServedCustomer() {
@@ -685,6 +694,7 @@ void CustomerCell::GiveTheTip() {
     int tipID = 0;
     if (waitingTimeLeft > Share(kHappyAbove)) {
         if (auto* figures = Figures()) figures->SetHappyCustomers(figures->HappyCustomers() + 1);
+        if (likeGoalObject) FlyGoalToken(level::MainTarget::Like, *likeGoalObject);
         tipID = 2;
     } else if (waitingTimeLeft > Share(kAnnoyedBelow)) {
         tipID = 1;

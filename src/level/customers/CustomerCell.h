@@ -11,6 +11,7 @@
 #include "engine/core/Fields.h"
 #include "kitchen/core/DragAndDropCell.h"
 #include "level/CustomerData.h"
+#include "level/TargetGroup.h"
 
 namespace engine {
 class Animator;
@@ -46,6 +47,9 @@ public:
     static constexpr int kDefaultWaitingTime = 24;
     static constexpr float kStep = 0.1f;
     static constexpr float kRefillOnServe = 0.25f;
+    // Order, customer and like tokens fly one at a time to the goal icon.
+    static constexpr float kTokenFlightSeconds = 1.0f;
+    static constexpr float kTokenGapSeconds = 0.25f;
     // Shares of the full patience below which a customer is annoyed, then angry.
     static constexpr float kAnnoyedBelow = 0.5f;
     static constexpr float kAngryBelow = 0.25f;
@@ -132,6 +136,7 @@ private:
     void OnServedItemArrived(engine::Ref<kitchen::DragAndDropItem> served, engine::Ref<kitchen::DragAndDropItem> copy,
                              int serial);
     void CountServedCustomer();
+    void FlyGoalToken(MainTarget goal, const engine::Object& from);
     void RewardCompletedCombo();
     void GiveTheTip();
     void PlayCustomerLeaveSound();

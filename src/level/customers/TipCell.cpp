@@ -12,6 +12,7 @@
 #include "level/GamePlayController.h"
 #include "level/GamePlayData.h"
 #include "shell/developer/Cheater.h"
+#include "shell/effects/GameCurrencyGoalAnimManager.h"
 #include "shell/sound/SoundManagerWwise.h"
 #include "tutorial/GameTutorialManager.h"
 
@@ -140,6 +141,9 @@ void TipCell::TakeTheTip() {
         GrantExperience(earnings);
     }
     Clear();
+    if (auto* flights = shell::GameCurrencyGoalAnimManager::Instance())
+        flights->CreateInGameGoalAnimation(MainTarget::Coin, glm::vec3(GetObject().WorldPosition(), 0),
+                                           kCoinFlightSeconds, kCoinGapSeconds, kCoinTokens);
     if (auto* sound = shell::SoundManagerWwise::Instance.Get()) sound->PlayEvent(shell::SoundManagerWwise::coin_taken);
     if (controller && controller->TutorialManager())
         controller->TutorialManager()->UpdateState(tutorial::TutorialEvent::TipTaken, nullptr, nullptr);

@@ -23,7 +23,10 @@ class Tip;
 class TipCell : public engine::Component, public engine::PointerDownHandler {
 public:
     static constexpr float kBaseTipRatio = 0.14f;
+    // Coins fly from a taken tip to the goal icon on levels whose goal is coins.
     static constexpr int kCoinTokens = 3;
+    static constexpr float kCoinFlightSeconds = 0.75f;
+    static constexpr float kCoinGapSeconds = 0.1f;
 
     static void Describe(engine::Fields<TipCell>& fields);
 

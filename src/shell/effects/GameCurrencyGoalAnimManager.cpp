@@ -1,6 +1,7 @@
 #include "GameCurrencyGoalAnimManager.h"
 
 #include "engine/core/Object.h"
+#include "level/GamePlayController.h"
 #include "shell/effects/ParticleManager.h"
 
 namespace shell {
@@ -12,6 +13,7 @@ ENGINE_TYPE(GameCurrencyGoalAnimManager);
 
 void GameCurrencyGoalAnimManager::Awake() {
     instance = this;
+    inGameTopBarGoalLoc = FindAbove(kInGameGoal);
     const std::string bar = std::string(kTopBar) + "/";
     menuCoinBar = FindAbove(bar + kCoinBar);
     menuDiamondBar = FindAbove(bar + kDiamondBar);
@@ -35,6 +37,23 @@ Object* GameCurrencyGoalAnimManager::FindAbove(const std::string& path) const {
 
 void GameCurrencyGoalAnimManager::InitializeMoneyTypeUIManager() {
     if (!moneyTypeUIManager) moneyTypeUIManager = MoneyTypeUIManager::Instance();
+}
+
+void GameCurrencyGoalAnimManager::CreateInGameGoalAnimation(level::MainTarget goal, glm::vec3 startPos, float overtime,
+                                                            float waitTimeInBetween, int particleAmountToSpawn) {
+    const level::GamePlayController* running = level::GamePlayController::Instance.Get();
+    if (!running || goal != running->Target().target || !particleManager || !inGameTopBarGoalLoc) return;
+    const engine::TemplateName* token = nullptr;
+    switch (goal) {
+        case level::MainTarget::Coin: token = &particleManager->CoinCollectParticle(); break;
+        case level::MainTarget::Customer: token = &particleManager->GoalCustomerCollect(); break;
+        case level::MainTarget::Order: token = &particleManager->GoalOrderCollect(); break;
+        case level::MainTarget::Like: token = &particleManager->GoalLikeCollect(); break;
+    }
+    if (!token || token->Empty()) return;
+    const glm::vec3 endPos(inGameTopBarGoalLoc->WorldPosition(), 0);
+    StartRoutine(particleManager->MoveParticleObjectCoroutine(*token, startPos, endPos, overtime, waitTimeInBetween,
+                                                              particleAmountToSpawn));
 }
 
 void GameCurrencyGoalAnimManager::CreateNonGameCurrencyAnimation(MoneyType moneyType, glm::vec3 startPos,

@@ -8,6 +8,7 @@
 #include "data/save/MoneyType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "level/TargetGroup.h"
 #include "shell/toolkit/MoneyTypeUIManager.h"
 
 namespace shell {
@@ -22,11 +23,16 @@ public:
     static constexpr const char* kCoinBar = "CoinContainerButton/CurrencyPostion";
     static constexpr const char* kDiamondBar = "DiamondContainerButton/CurrencyPostion";
     static constexpr const char* kEnergyBar = "EnergySystem/EnergyBar/EnergyImage";
+    static constexpr const char* kInGameGoal = "GameMenu/ButtonHolder/CoinContainer/GoalIcons/MainGoal";
 
     static void Describe(engine::Fields<GameCurrencyGoalAnimManager>&) {}
 
     static GameCurrencyGoalAnimManager* Instance() { return instance.Get(); }
 
+    // A goal token flies from where it was earned to the level's goal icon, `particleAmountToSpawn`
+    // times; only tokens of the running level's main goal fly.
+    void CreateInGameGoalAnimation(level::MainTarget goal, glm::vec3 startPos, float overtime, float waitTimeInBetween,
+                                   int particleAmountToSpawn);
     // Coins and diamonds fly `particleAmountToSpawn` times, `waitTimeInBetween` scaled seconds
     // apart; energy and every other kind fly once. A kind without a particle shows nothing.
     void CreateNonGameCurrencyAnimation(data::MoneyType moneyType, glm::vec3 startPos, float overtime,
@@ -47,6 +53,7 @@ private:
     engine::Ref<ParticleManager> particleManager;
     engine::Ref<MoneyTypeUIManager> moneyTypeUIManager;
     std::optional<MoneyTypeUI> foundMoneyTypeUI;
+    engine::Ref<engine::Object> inGameTopBarGoalLoc;
     engine::Ref<engine::Object> menuCoinBar;
     engine::Ref<engine::Object> menuDiamondBar;
     engine::Ref<engine::Object> menuEnergyBar;
