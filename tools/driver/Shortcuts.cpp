@@ -35,6 +35,8 @@ int ParseWhole(const std::string& text, int low, int high, const char* what) {
 // What a player would have after reaching the level: the map bought, a star on every earlier
 // level that has none, and a full energy bar.
 void PrepareProgress(int mapID, int levelID) {
+    // The first-run values the game logo sets on the way in (the first experience level among them).
+    if (!data::SaveManager::HasInitialized()) data::SaveManager::Init();
     const std::string mapName = data::MapId::Text(mapID);
     data::SaveManager::SaveIsMapPurchased(mapName, true);
     data::LevelUnlockInfo stars = data::SaveManager::GetLevelUnlockInfo(mapName).value_or(data::LevelUnlockInfo());
