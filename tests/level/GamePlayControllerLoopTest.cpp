@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "../engine/storage/TempFolder.h"
+#include "LevelSceneTest.h"
 #include "data/common/CommonDataManager.h"
 #include "data/runtime/CommonVariables.h"
 #include "engine/animation/Tweens.h"
@@ -32,8 +32,6 @@ using namespace level;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 constexpr const char* kSeatXml = R"(
   <Object name="Seat_{0}" pos="{1} 0" size="300 400">
     <Object name="Cell" size="300 400"><Image/><CustomerCell/></Object>
@@ -52,17 +50,12 @@ constexpr const char* kSeatXml = R"(
     </Object>
   </Object>)";
 
-class GamePlayControllerLoopTest : public ::testing::Test {
+class GamePlayControllerLoopTest : public testing_support::LevelSceneTest {
 protected:
+    GamePlayControllerLoopTest() : LevelSceneTest("level-loop") {}
+
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::Tweens::Clear();
-        engine::Tweens::Install();
-        engine::Log::ResetCounts();
-        engine::Log::SetQuiet(true);
-        engine::Assets::SetRoot((std::filesystem::path(GRILLMONT_SOURCE_DIR) / "assets").string());
-        ASSERT_EQ(engine::Preferences::Open(folder / "save"), engine::Preferences::OpenResult::Opened);
-        scene.Activate();
+        OpenScene();
         auto& root = scene.Root();
         root.Add<tutorial::GameTutorialManager>();
         root.AddChild("Variables").Add<data::CommonVariables>();
@@ -88,12 +81,6 @@ protected:
         Schedule({2, 12, 22, 30});
         Frames(2);
     }
-    void TearDown() override {
-        EXPECT_EQ(engine::Log::EngineErrorCount(), 0);
-        engine::Tweens::Clear();
-        engine::Engine::Reset();
-        engine::Preferences::Close();
-    }
 
     // The first level's customers, each wanting one drink.
     void Schedule(std::initializer_list<float> times) {
@@ -107,9 +94,6 @@ protected:
                 data::FoodTypeData::Create(data::FoodType_Part1::Drink, data::FoodType_Part2::_0)};
             level.CustomerDatas.push_back(customer);
         }
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::Engine::Frame(kFrame);
     }
     template <class F>
     bool RunUntil(F condition, double seconds) {
@@ -126,8 +110,6 @@ protected:
     }
     bool Offered() const { return menuSystem->GetScreen("BoostMoreTimeCustomerPopUp")->GetObject().ActiveSelf(); }
 
-    testing_support::TempFolder folder{"level-loop"};
-    engine::Scene scene{"MainMenu"};
     data::CommonDataManager* common = nullptr;
     shell::MenuSystem* menuSystem = nullptr;
     GamePlayController* controller = nullptr;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../engine/storage/TempFolder.h"
+#include "LevelSceneTest.h"
 #include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/common/CommonDataManager.h"
 #include "data/runtime/CommonVariables.h"
@@ -32,25 +32,18 @@ using Quorvex::Analytics::AnalyticsBroadcaster;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 struct Reported {
     std::string event;
     std::string item;
     float value;
 };
 
-class GamePlayControllerTest : public ::testing::Test {
+class GamePlayControllerTest : public testing_support::LevelSceneTest {
 protected:
+    GamePlayControllerTest() : LevelSceneTest("level-controller") {}
+
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::Tweens::Clear();
-        engine::Tweens::Install();
-        engine::Log::ResetCounts();
-        engine::Log::SetQuiet(true);
-        engine::Assets::SetRoot((std::filesystem::path(GRILLMONT_SOURCE_DIR) / "assets").string());
-        ASSERT_EQ(engine::Preferences::Open(folder / "save"), engine::Preferences::OpenResult::Opened);
-        scene.Activate();
+        OpenScene();
         auto& root = scene.Root();
         tutorialManager = &root.Add<tutorial::GameTutorialManager>();
         root.AddChild("Variables").Add<data::CommonVariables>();
@@ -74,15 +67,9 @@ protected:
     void TearDown() override {
         AnalyticsBroadcaster::DelegateLogCustomEvent.Remove(reporter);
         for (auto [notice, id] : counters) notice->Remove(id);
-        EXPECT_EQ(engine::Log::EngineErrorCount(), 0);
-        engine::Tweens::Clear();
-        engine::Engine::Reset();
-        engine::Preferences::Close();
+        LevelSceneTest::TearDown();
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::Engine::Frame(kFrame);
-    }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame) + 1); }
     bool Showing(const char* screen) const { return menuSystem->GetScreen(screen)->GetObject().ActiveSelf(); }
     data::LevelUnlockInfo& Unlock() { return *common->dataManager->levelUnlockInfo; }
@@ -102,8 +89,6 @@ protected:
         return nullptr;
     }
 
-    testing_support::TempFolder folder{"level-controller"};
-    engine::Scene scene{"MainMenu"};
     tutorial::GameTutorialManager* tutorialManager = nullptr;
     data::CommonDataManager* common = nullptr;
     shell::MenuSystem* menuSystem = nullptr;

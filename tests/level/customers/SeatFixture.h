@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/storage/TempFolder.h"
+#include "../LevelSceneTest.h"
 #include "data/common/CommonDataManager.h"
 #include "data/runtime/CommonVariables.h"
 #include "engine/animation/Animator.h"
@@ -64,20 +64,13 @@ inline constexpr const char* kSeatCanvas = R"(
   <Object name="Holder" pos="0 -400" size="120 120"><Image/><DragAndDropCell cellType="DragAndDrop"/></Object>
 </Object>)";
 
-class SeatTest : public ::testing::Test {
+class SeatTest : public testing_support::LevelSceneTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
+    SeatTest() : LevelSceneTest("customer-seat") {}
 
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::Tweens::Clear();
-        engine::Tweens::Install();
+        OpenScene();
         engine::Animator::Install();
-        engine::Log::SetQuiet(true);
-        engine::Log::ResetCounts();
-        engine::Assets::SetRoot((std::filesystem::path(GRILLMONT_SOURCE_DIR) / "assets").string());
-        ASSERT_EQ(engine::Preferences::Open(folder / "save"), engine::Preferences::OpenResult::Opened);
-        scene.Activate();
         scene.Root().AddChild("Variables").Add<data::CommonVariables>();
         common = &scene.Root().AddChild("Common").Add<data::CommonDataManager>();
         // As in the main menu scene: the level canvas and the menus under one top object.
@@ -108,16 +101,7 @@ protected:
         gameMenu->SetActive(true);  // the level is being played
         seat->UpgradeWaitTimeAndTipAmount(0, 0, 0);
     }
-    void TearDown() override {
-        EXPECT_EQ(engine::Log::EngineErrorCount(), 0);
-        engine::Tweens::Clear();
-        engine::Engine::Reset();
-        engine::Preferences::Close();
-    }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::Engine::Frame(kFrame);
-    }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
 
     // A pooled dish of a kind, as the level's item pools give them.
@@ -164,8 +148,6 @@ protected:
     int Mood() const { return seat->CurrentCustomer() ? seat->CurrentCustomer()->ActiveMood() : -1; }
     GamePlayData& Figures() { return controller->GamePlayData(); }
 
-    testing_support::TempFolder folder{"customer-seat"};
-    engine::Scene scene{"MainMenu"};
     tutorial::GameTutorialManager* tutorialManager = nullptr;
     data::CommonDataManager* common = nullptr;
     engine::Object* gameMenu = nullptr;
