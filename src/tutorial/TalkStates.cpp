@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Toggle.h"
 #include "tutorial/tutor/Tutor.h"
 
 namespace tutorial {
@@ -13,6 +14,14 @@ constexpr const char* kContinueButtonPath = "Tutor/Button";
 constexpr const char* kClosingTerm = "Tutorial_End";
 constexpr const char* kDishTerm = "Tutorial_LetsPrepare1";
 constexpr const char* kSidesTerm = "Tutorial_LetsPrepare2";
+
+// The continue button under the tutor; a tutor laid out without the usual path points at its
+// first toggle, which it shows as the continue button.
+engine::Object* ContinueButton(const Tutor& tutor) {
+    if (auto* button = tutor.GetObject().Find(kContinueButtonPath)) return button;
+    auto* toggle = tutor.GetObject().FindInChildren<engine::Toggle>(true);
+    return toggle ? &toggle->GetObject() : nullptr;
+}
 
 }  // namespace
 
@@ -25,8 +34,7 @@ void WelcomeState::StartState(engine::Object*, engine::Object*) {
     if (!tutor) return;
     Say(Translate(i2key));
     tutor->ActivateTutorPointer(true, false);
-    if (auto* button = tutor->GetObject().Find(kContinueButtonPath))
-        tutor->ChangeTutorPointerPosition(button->WorldPosition());
+    if (auto* button = ContinueButton(*tutor)) tutor->ChangeTutorPointerPosition(button->WorldPosition());
     tutor->ActivateTheTapToContinueObj(true);
 }
 
