@@ -1,6 +1,7 @@
 #pragma once
 // How each difficulty of a sub-level looks on the level list and the level details.
 
+#include <optional>
 #include <string>
 #include <vector>
 
