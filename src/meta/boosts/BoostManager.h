@@ -1,11 +1,16 @@
 #pragma once
 // The boost row of the level details: which boosts the next level starts with.
 
+#include <utility>
 #include <vector>
 
 #include "data/save/MoneyType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
 
 namespace shell {
 class MenuSystem;
@@ -57,6 +62,8 @@ private:
     engine::Ref<shell::MenuSystem> menuSystem;
     std::vector<engine::Ref<BoostButton>> boostButtons;
     engine::Ref<engine::Object> playRandomButton;
+    // The toggles this manager added, removed again when it is hidden.
+    std::vector<std::pair<engine::Ref<engine::Button>, int>> clickListeners;
 };
 
 }  // namespace meta

@@ -28,6 +28,8 @@ protected:
     void Start() override;
 
 private:
+    engine::Routine ShowWhenMenusSettle();
+
     engine::Ref<engine::Image> activeBoosterImage;
     engine::Ref<engine::Button> equipButton;
 };

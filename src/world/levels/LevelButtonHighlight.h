@@ -22,6 +22,8 @@ public:
     LevelButton* SelectedButton() const { return selectedButton.Get(); }
 
 private:
+    static void Show(engine::Image* image, const engine::SpriteName& sprite);
+
     engine::Ref<LevelButton> selectedButton;
     engine::Ref<engine::Image> highlightImage;
     engine::SpriteName highlightSprite;

@@ -57,6 +57,7 @@ private:
     engine::Ref<LevelStartButton> levelStartButton;
     std::optional<StarDifficultyContainerInfo> difficultyContainer;
     int currentlySelectedMapId = 0;
+    bool startRequested = false;
 };
 
 }  // namespace world

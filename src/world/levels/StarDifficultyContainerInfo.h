@@ -37,8 +37,10 @@ struct StarDifficultyContainerInfo {
 
     // The first look of that difficulty, or none.
     const StarDifficultyContainer* GetContainerByDifficituly(level::StarDifficulty difficulty) const;
-    // The translated label of a look's text.
-    static std::string LabelOf(const std::string& levelDifficultyText);
+    // The term of a look's label text.
+    static std::string LabelTerm(const std::string& levelDifficultyText) {
+        return kLabelTermPrefix + levelDifficultyText;
+    }
 };
 
 }  // namespace world
