@@ -14,6 +14,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "shell/menus/MenuSystem.h"
+#include "shell/sound/SoundManagerWwise.h"
 #include "shell/warnings/WarningPopupManager.h"
 
 namespace meta {
@@ -115,6 +116,8 @@ void EnergyVideoManager::FillUpEnergy() {
     SaveManager::DecreaseMoneyTypeCount(MoneyType::Diamond, requiredDiamondToFillEnergy);
     Quorvex::Analytics::AnalyticsBroadcaster::LogSpendVirtualCurrency(
         kFillUp, kFillUp, data::EnumName(MoneyType::Diamond), static_cast<float>(requiredDiamondToFillEnergy));
+    if (auto* sounds = shell::SoundManagerWwise::Instance.Get())
+        sounds->PlayEvent(shell::SoundManagerWwise::diamond_spent);
     energy->TakeTheEnergy(energy->MaxEnergyCount());
     ClosePanel();
 }

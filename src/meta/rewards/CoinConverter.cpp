@@ -10,6 +10,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "shell/menus/MenuSystem.h"
+#include "shell/sound/SoundManagerWwise.h"
 #include "shell/warnings/WarningPopupManager.h"
 
 namespace meta {
@@ -81,6 +82,8 @@ void CoinConverter::ConvertCoinToDiamond(int coinLeftToBuy) {
     if (purchaseButton) purchaseButton->SetInteractable(false);
     SaveManager::DecreaseMoneyTypeCount(MoneyType::Diamond, diamondValue);
     SaveManager::AddMoneyTypeCount(MoneyType::Coin, coinLeftToBuy);
+    if (auto* sounds = shell::SoundManagerWwise::Instance.Get())
+        sounds->PlayEvent(shell::SoundManagerWwise::diamond_spent);
     if (menuSystem) menuSystem->GoBack(shell::MenuSystem::kDefaultFade);
 }
 

@@ -7,11 +7,24 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "shell/effects/GameCurrencyGoalAnimManager.h"
+#include "shell/sound/SoundManagerWwise.h"
 #include "shell/widgets/PriceInfoArea.h"
 
 namespace meta {
 
 ENGINE_TYPE(RewardPopup);
+
+namespace {
+
+using shell::SoundManagerWwise;
+
+std::string_view EarnSound(data::MoneyType type) {
+    if (type == data::MoneyType::Diamond) return SoundManagerWwise::diamond_earn;
+    if (type == data::MoneyType::Ticket) return SoundManagerWwise::ticket_win;
+    return SoundManagerWwise::ui_coin_collected;
+}
+
+}  // namespace
 
 void RewardPopup::Describe(engine::Fields<RewardPopup>& fields) {
     fields.Inherit<shell::PopUpMenu>();
@@ -48,6 +61,7 @@ void RewardPopup::GiveReward(const data::CurrencyReward& currencyReward) {
         flights->CreateNonGameCurrencyAnimation(currencyReward.type, glm::vec3(giftImageTransform->WorldPosition(), 0),
                                                 kFlightSeconds, kFlightGap, kFlyingIcons);
     if (priceInfoArea) priceInfoArea->SetPriceInfoArea(currencyReward);
+    if (auto* sounds = SoundManagerWwise::Instance.Get()) sounds->PlayEvent(EarnSound(currencyReward.type));
 }
 
 }  // namespace meta
