@@ -26,6 +26,7 @@
 #include "level/customers/CustomerCell.h"
 #include "level/customers/TipCell.h"
 #include "level/screens/MenuManager.h"
+#include "meta/boosts/BoostManager.h"
 #include "shell/developer/Cheater.h"
 #include "shell/menus/MenuScreen.h"
 #include "shell/menus/MenuSystem.h"
@@ -161,6 +162,11 @@ void GamePlayController::OnDestroy() {
 
 void GamePlayController::ResetPerPlayValues() {
     gamePlayData = level::GamePlayData{};
+    if (const auto* boosts = meta::BoostManager::Instance()) {
+        gamePlayData.isBurnProofEnabled = boosts->isBurnProofEnabled;
+        gamePlayData.isDoublePriceEnabled = boosts->isDoublePriceEnabled;
+        gamePlayData.isInstantCookEnabled = boosts->isInstantCookEnabled;
+    }
     targetCurrentReachedValue = 0;
     currentCustomerDataIndex = 0;
     levelUpCoin = 0;
