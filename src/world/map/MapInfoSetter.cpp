@@ -42,6 +42,7 @@ constexpr const char* kFreeBadge = "FreeBadge";
 constexpr const char* kCloudFolder = "ANDROID";
 constexpr const char* kBundleFolder = "AssetBundles";
 constexpr const char* kTemporarySuffix = ".download";
+constexpr const char* kPercentText = "Bar/Percent";
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -231,7 +232,8 @@ void MapInfoSetter::ShowPercent() {
     if (!downloadProgress) return;
     if (auto* bar = downloadProgress->FindInChildren<AssetBundleDownloadProgressBar>(true))
         bar->SetProgressRatio(totalDownloadProgress);
-    if (auto* text = downloadProgress->FindInChildren<engine::Text>(true))
+    engine::Object* percent = downloadProgress->Find(kPercentText);
+    if (auto* text = percent ? percent->Get<engine::Text>() : downloadProgress->FindInChildren<engine::Text>(true))
         text->SetText(engine::Localization::FixRightToLeft(fmt::format("{}%", totalDownloadProgress)));
 }
 
