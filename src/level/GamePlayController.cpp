@@ -32,6 +32,7 @@
 #include "shell/menus/MenuSystem.h"
 #include "shell/sound/SoundManagerWwise.h"
 #include "tutorial/GameTutorialManager.h"
+#include "tutorial/menu/FocusMaskManager.h"
 
 namespace level {
 
@@ -243,6 +244,13 @@ bool GamePlayController::HasDirectedCustomer() const {
 
 void GamePlayController::StartTheGame(int levelID) {
     auto* data = CurrentData();
+    // Until the level list has been shown to a newcomer, a level has no pause and no focus cover.
+    if (tutorial::FocusMaskManager::Continues(shell::MenuSystem::kLevelMenuName)) {
+        engine::Object* top = &GetObject();
+        while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+        for (const char* path : {"MenuCanvas/FocusMask", "MenuCanvas/GameMenu/PauseButton"})
+            if (engine::Object* hidden = top->Find(path)) hidden->SetActive(false);
+    }
     // The first level of a new player is the end of the first open.
     if (auto& variables = data::CommonVariables::Instance; variables && variables->IsFirstOpen)
         variables->IsFirstOpen = false;

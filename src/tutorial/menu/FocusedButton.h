@@ -30,7 +30,7 @@ public:
 
     bool IsActivated() const { return isActivated; }
     void SetIsActivated(bool activated) { isActivated = activated; }
-    const std::string& GetMenuTutorialLocalizedString() const { return menuTutorialLocalizedString; }
+    const std::string& GetMenuTutorialLocalizedString() const { return menuTutorialLocalizedString.value; }
 
     int OrderNumber = 0;
 
@@ -46,8 +46,7 @@ private:
     std::string menuName;
     bool isActivated = false;
     engine::Ref<engine::Object> tutor;
-    // A term key.
-    std::string menuTutorialLocalizedString;
+    engine::TermName menuTutorialLocalizedString;
     bool listening = false;
 };
 
