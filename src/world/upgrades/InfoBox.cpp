@@ -149,12 +149,16 @@ void InfoBox::OnDestroy() {
     InteriorVisualsParent::OnInteriorVisualUpgrade.Remove(this, &InfoBox::OnInteriorUpgraded);
 }
 
-// A timed upgrade that ends by itself must not leave its finish price on the button.
+// A timed upgrade that ends by itself must not leave its finish price on the button, nor the old
+// stars in the list.
 void InfoBox::OnInteriorUpgraded(data::InteriorItemType type, int mapID) {
+    data::DataManager* map = CurrentMap();
+    if (!map || !ActiveAndEnabled() || mapID != CurrentMapID()) return;
+    if (upgradeMenuInParent)
+        for (const auto& button : upgradeMenuInParent->UpgradeObjects())
+            if (button && button->UpgradableObject().interiorItemType == type) button->ChangeButtonInfo(*map);
     UpgradeObject* shown = currentUpgradeObject.Get();
-    if (!shown || !ActiveAndEnabled() || mapID != CurrentMapID()) return;
-    if (shown->UpgradableObject().interiorItemType != type) return;
-    if (auto* map = CurrentMap()) SetInfoBoxDetails(shown, mapID, *map);
+    if (shown && shown->UpgradableObject().interiorItemType == type) SetInfoBoxDetails(shown, mapID, *map);
 }
 
 // Showing a thing.
