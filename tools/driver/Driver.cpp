@@ -20,6 +20,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
+#include "local/LocalAds.h"
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalRemoteConfig.h"
 #include "local/ScriptedOutcomes.h"
@@ -58,7 +59,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"away", &Driver::Away},         {"relaunch", &Driver::Relaunch},
         {"monkey", &Driver::Monkey},     {"service", &Driver::Service},
         {"show", &Driver::Show},         {"level", &Driver::Level},
-        {"autoplay", &Driver::Autoplay},
+        {"autoplay", &Driver::Autoplay}, {"upgrade", &Driver::Upgrade},
     };
 }
 
@@ -289,6 +290,7 @@ void Driver::Service(const Command& command) {
     std::span<const std::string_view> known;
     if (name == local::LocalRemoteConfig::kServiceName) known = local::LocalRemoteConfig::kOutcomes;
     if (name == local::LocalDependencyCheck::kServiceName) known = local::LocalDependencyCheck::kOutcomes;
+    if (name == local::LocalAds::kServiceName) known = local::LocalAds::kOutcomes;
     if (known.empty()) throw CommandFailed(fmt::format("no local service \"{}\"", name));
     if (outcome != "normal" && std::ranges::find(known, outcome) == known.end())
         throw CommandFailed(fmt::format("{} plays normal, {}", name, fmt::join(known, ", ")));
