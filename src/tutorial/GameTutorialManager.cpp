@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "DisposeState.h"
+#include "OneTapCellState.h"
 #include "TutorialStateList.h"
 #include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/common/CommonDataManager.h"
@@ -11,6 +13,7 @@
 #include "kitchen/core/DragAndDropItem.h"
 #include "kitchen/stations/BurnableItem.h"
 #include "level/GamePlayController.h"
+#include "tutorial/tutor/Tutor.h"
 
 namespace tutorial {
 
@@ -28,6 +31,11 @@ bool HoldsBurntItem(const engine::Object* source) {
     return item && item->GetIsBurned();
 }
 
+bool LevelHasFinished() {
+    const auto& level = GamePlayController::Instance;
+    return level && level->isGameFinished;
+}
+
 std::string ShortClassName(const TutorialState& state) {
     std::string name = engine::detail::ShortTypeName(typeid(state).name());
     if (const auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
@@ -40,22 +48,24 @@ void GameTutorialManager::Describe(engine::Fields<GameTutorialManager>& fields) 
     fields("isTutorialActive", &GameTutorialManager::isTutorialActive);
 }
 
+void GameTutorialManager::Awake() {
+    auto* panel = GetObject().Find(kTutorPath);
+    tutor = panel ? panel->FindInChildren<Tutor>(true) : nullptr;
+}
+
 void GameTutorialManager::Init() {
     tutorializedObjects.clear();
     currentState = LoadTutorialStateList();
-    chainHeads.clear();
-    if (currentState) chainHeads.push_back(currentState);
 }
 
-std::shared_ptr<TutorialState> GameTutorialManager::LoadTutorialStateList() const {
+TutorialState* GameTutorialManager::LoadTutorialStateList() const {
     const auto& common = data::CommonDataManager::Instance;
     const auto& level = GamePlayController::Instance;
     return TutorialStateList::GetState(common ? common->mapID : 0, level ? level->lastPlayedLevelID + 1 : 0);
 }
 
 void GameTutorialManager::StartTutorial(engine::Object* source) {
-    if (!currentState) return;
-    if (const auto& level = GamePlayController::Instance; level && level->isGameFinished) return;
+    if (!currentState || LevelHasFinished()) return;
     if (!buttonsThatNeedsChange) {
         std::vector<engine::Ref<engine::Button>> all;
         for (auto* button : GetObject().FindAllInChildren<engine::Button>(true)) all.emplace_back(button);
@@ -69,7 +79,8 @@ engine::Routine GameTutorialManager::ActivateFirstTutorialStep(engine::Ref<engin
     co_await engine::Seconds(kFirstStepDelaySeconds);
     if (!currentState) co_return;
     isTutorialActive = true;
-    auto state = currentState;
+    if (tutor) tutor->ActivateTheTutorial(true);
+    TutorialState* state = currentState;
     state->StartState(source.Get(), nullptr);
     SendAnalyticsForStartState(*state, source.Get(), nullptr);
 }
@@ -89,9 +100,10 @@ void GameTutorialManager::UpdateState(TutorialEvent tutorialEvent, engine::Objec
         bool& flag;
         ~Done() { flag = false; }
     } done{switchingSteps};
+    if (tutor) tutor->Deactivate();
     ReleaseAll();
     tutorializedObjects.clear();
-    auto next = currentState->NextState;
+    TutorialState* next = currentState->NextState;
     if (!next) {
         EndTheTutorial(false);
         return;
@@ -102,12 +114,16 @@ void GameTutorialManager::UpdateState(TutorialEvent tutorialEvent, engine::Objec
 }
 
 void GameTutorialManager::StartGarbageTutorial(engine::Object* source) {
-    auto garbage = TutorialStateList::GetState(TutorialStateList::kGarbageChain);
+    // A burn reported after the level's end would leave the tutorial active with no step, and the
+    // next play on this manager with a frozen clock.
+    if (LevelHasFinished()) return;
+    TutorialState* garbage = TutorialStateList::GetState(TutorialStateList::kGarbageChain);
     if (!garbage) return;
+    if (tutor) tutor->Deactivate();
     ReleaseAll();
     tutorializedObjects.clear();
+    if (currentState) garbage->GetLast()->NextState = currentState->GetPrevious<OneTapCellState>();
     if (!isTutorialActive) Init();
-    chainHeads.push_back(garbage);
     isTutorialActive = true;
     currentState = garbage;
     StartTutorial(source);
@@ -124,11 +140,15 @@ void GameTutorialManager::ReleaseAll() {
 
 void GameTutorialManager::EndTheTutorial(bool) {
     ReleaseAll();
-    currentState.reset();
-    chainHeads.clear();
+    currentState = nullptr;
+    if (tutor) tutor->ActivateTheTutorial(false);
     isTutorialActive = false;
     ActivateTheButtons(true);
     buttonsThatNeedsChange.reset();
+}
+
+bool GameTutorialManager::AllowsDisposal() const {
+    return !isTutorialActive || !currentState || dynamic_cast<const DisposeState*>(currentState);
 }
 
 void GameTutorialManager::ActivateTheButtons(bool condition) {

@@ -42,7 +42,6 @@ class GameTutorialManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Reset();
-        TutorialStateList::Clear();
         scene.Activate();
         manager = &scene.Root().AddChild("MainMenu").Add<GameTutorialManager>();
         auto& buttons = manager->GetObject().AddChild("Buttons");
@@ -56,17 +55,18 @@ protected:
     }
     void TearDown() override {
         GameTutorialManager::OnTutorialize.Remove(broadcasts);
-        TutorialStateList::Clear();
+        TutorialStateList::TutorialDic().erase(kKey);
         engine::Engine::Reset();
     }
-    void RegisterTwoSteps() {
-        TutorialStateList::Register(0, 0, [this] {
-            return std::vector<std::shared_ptr<TutorialState>>{
-                std::make_shared<RecordingStep>(TutorialEvent::CellTapped, log, "tap"),
-                std::make_shared<RecordingStep>(TutorialEvent::TipTaken, log, "tip"),
-            };
-        });
+    // Without a level or map the manager asks the table for map 0, level 0.
+    static constexpr const char* kKey = "00_00";
+    void Register(TutorialEvent first, const char* firstName, TutorialEvent second, const char* secondName) {
+        auto& chain = TutorialStateList::TutorialDic()[kKey];
+        chain.clear();
+        chain.push_back(std::make_unique<RecordingStep>(first, log, firstName));
+        chain.push_back(std::make_unique<RecordingStep>(second, log, secondName));
     }
+    void RegisterTwoSteps() { Register(TutorialEvent::CellTapped, "tap", TutorialEvent::TipTaken, "tip"); }
     void Start() {
         manager->Init();
         manager->StartTutorial(nullptr);
@@ -127,12 +127,7 @@ TEST_F(GameTutorialManagerTest, AChainCanBeReplayedFromTheStart) {
 }
 
 TEST_F(GameTutorialManagerTest, AReportFromAnObjectBeingSwitchedDoesNotEndTheNextStep) {
-    TutorialStateList::Register(0, 0, [this] {
-        return std::vector<std::shared_ptr<TutorialState>>{
-            std::make_shared<RecordingStep>(TutorialEvent::CellTapped, log, "first"),
-            std::make_shared<RecordingStep>(TutorialEvent::CellTapped, log, "second"),
-        };
-    });
+    Register(TutorialEvent::CellTapped, "first", TutorialEvent::CellTapped, "second");
     Start();
     bool reentered = false;
     const int reporter =

@@ -361,7 +361,7 @@ void DragAndDropItem::OnPointerDown(const engine::PointerEvent& eventData) {
     BeginDragJob(eventData);
     StartTapPulse(0);
 
-    if (IsDoubleTap() && MayBeDisposed()) {
+    if (IsDoubleTap() && MayBeDisposed() && TutorialAllowsDisposal()) {
         ThrowAway();
     } else if (engine::Ref<DragAndDropCell> from = attachedCell; from && from->HasTargetGroups()) {
         SendToTargetGroups(*from);
@@ -376,6 +376,11 @@ bool DragAndDropItem::IsDoubleTap() {
     if (now < lastClick + interval) return true;
     lastClick = now;
     return false;
+}
+
+bool DragAndDropItem::TutorialAllowsDisposal() {
+    const auto* tutorial = TutorialLink::Manager();
+    return !tutorial || tutorial->AllowsDisposal();
 }
 
 bool DragAndDropItem::MayBeDisposed() const {

@@ -158,6 +158,8 @@ private:
     void ShowUnableToPut();
     bool IsDoubleTap();
     bool MayBeDisposed() const;
+    // A guided step waits for the very item a throw would take: then a double tap is a single tap.
+    static bool TutorialAllowsDisposal();
     void ThrowAway();
     void OnDragStartOrEnd(bool ended) { MakeRaycast(ended); }
 

@@ -1,34 +1,24 @@
 #include "FailedObjectiveManager.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "engine/core/Object.h"
 #include "engine/text/Localization.h"
-#include "engine/text/Text.h"
+#include "tutorial/tutor/Tutor.h"
 
 namespace level {
 
 ENGINE_TYPE(FailedObjectiveManager);
 
-namespace {
-
-// How far the bubble stands from the ringed object's centre, in canvas units.
-constexpr float kBubbleGap = 190;
-constexpr float kScreenMargin = 24;
-
-}  // namespace
-
 void FailedObjectiveManager::Describe(engine::Fields<FailedObjectiveManager>& fields) {
     fields("failedObjectiveMidParent", &FailedObjectiveManager::failedObjectiveMidParent)(
-        "failedObjectiveObjectFocus", &FailedObjectiveManager::failedObjectiveObjectFocus)(
-        "bubble", &FailedObjectiveManager::bubble)("explanationText", &FailedObjectiveManager::explanationText);
+        "failedObjectiveObjectFocus", &FailedObjectiveManager::failedObjectiveObjectFocus);
     fields.Call("GarbageRaycastBlockActivation", &FailedObjectiveManager::GarbageRaycastBlockActivation);
 }
 
 void FailedObjectiveManager::Awake() {
     raycastBlocker = GetObject().Find("GarbageRaycastBlocker");
+    tutor = GetObject().FindInChildren<tutorial::Tutor>(true);
 }
 
 void FailedObjectiveManager::OnEnable() {
@@ -43,26 +33,12 @@ void FailedObjectiveManager::GarbageRaycastBlockActivation(bool boolToSet) {
 void FailedObjectiveManager::FocusOnFailedObjectiveObject(engine::Object* failedObjectTransform,
                                                           std::string failedExplanation) {
     if (failedObjectiveMidParent) failedObjectiveMidParent->SetActive(true);
-    const glm::vec2 target = failedObjectTransform ? failedObjectTransform->WorldPosition() : glm::vec2(0);
-    if (failedObjectiveObjectFocus) failedObjectiveObjectFocus->SetWorldPosition(target);
-    if (explanationText)
-        explanationText->SetText(engine::Localization::Translate(fmt::format(kFailTermFormat, failedExplanation)));
-    PlaceBubbleBeside(target);
-}
-
-// Above an object in the lower half of the screen, below one in the upper half, and pushed in
-// from the sides, so that the bubble never leaves the screen.
-void FailedObjectiveManager::PlaceBubbleBeside(glm::vec2 target) {
-    if (!bubble) return;
-    const engine::Object* parent = bubble->Parent();
-    const glm::vec2 centre = parent ? parent->WorldPosition() : glm::vec2(0);
-    const float side = target.y < centre.y ? 1.0f : -1.0f;
-    float x = target.x;
-    if (parent) {
-        const float room = (parent->LocalRect().Size().x - bubble->LocalRect().Size().x) / 2 - kScreenMargin;
-        if (room > 0) x = std::clamp(x, centre.x - room, centre.x + room);
-    }
-    bubble->SetWorldPosition({x, target.y + side * kBubbleGap});
+    if (failedObjectiveObjectFocus && failedObjectTransform)
+        failedObjectiveObjectFocus->SetWorldPosition(failedObjectTransform->WorldPosition());
+    if (!tutor) return;
+    tutor->ActivateTutorPerson(true);
+    tutor->SetTutorPositionAccordingToPointer(failedObjectTransform);
+    tutor->SetText(engine::Localization::Translate(fmt::format(kFailTermFormat, failedExplanation)));
 }
 
 }  // namespace level

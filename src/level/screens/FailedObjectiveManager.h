@@ -6,16 +6,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 
-#include <glm/vec2.hpp>
-
-namespace engine {
-class Text;
-}  // namespace engine
+namespace tutorial {
+class Tutor;
+}  // namespace tutorial
 
 namespace level {
 
-// Lives on the HUD's "FailedObject". It rings the failed object, sets a speech bubble with the
-// goal's failure text beside it, and owns the blocker that takes touches over the garbage bin while
+// Lives on the HUD's "FailedObject". It rings the failed object, has the tutor below it say the
+// goal's failure away from it, and owns the blocker that takes touches over the garbage bin while
 // a throw is being judged. Showing the HUD again clears both.
 class FailedObjectiveManager : public engine::Component {
 public:
@@ -31,12 +29,9 @@ protected:
     void OnEnable() override;
 
 private:
-    void PlaceBubbleBeside(glm::vec2 target);
-
     engine::Ref<engine::Object> failedObjectiveMidParent;
     engine::Ref<engine::Object> failedObjectiveObjectFocus;
-    engine::Ref<engine::Object> bubble;
-    engine::Ref<engine::Text> explanationText;
+    engine::Ref<tutorial::Tutor> tutor;
     engine::Ref<engine::Object> raycastBlocker;
 };
 

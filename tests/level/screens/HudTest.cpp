@@ -85,14 +85,14 @@ TEST_F(HudTest, AFailedGoalIsRingedAndNamedUntilTheHudShowsAgain) {
     bin.SetWorldPosition({846, -458});
     hud->ShowFailedSecondaryObject(&bin, "NoBurn");
     EXPECT_TRUE(Shown("GameMenu/FailedObject/Notice"));
-    EXPECT_EQ(TextOf("GameMenu/FailedObject/Notice/Bubble/Explanation"), "Oh no, something burnt!");
+    EXPECT_EQ(TextOf("GameMenu/FailedObject/Notice/Tutor/Person/Bubble/Text"), "Oh no, something burnt!");
     const glm::vec2 ring = Menu("GameMenu/FailedObject/Notice/Focus").WorldPosition();
     EXPECT_NEAR(ring.x, 846, 0.5f);
     EXPECT_NEAR(ring.y, -458, 0.5f);
-    // Above an object low on the screen, and whole on it however far to the side the object is.
-    engine::Object& bubble = Menu("GameMenu/FailedObject/Notice/Bubble");
-    EXPECT_GT(bubble.WorldPosition().y, ring.y);
-    for (const glm::vec2 corner : bubble.WorldCorners()) EXPECT_LE(corner.x, 960);
+    // The tutor stands on the other side of the screen from a bin at the bottom right.
+    engine::Object& person = Menu("GameMenu/FailedObject/Notice/Tutor/Person");
+    EXPECT_TRUE(Shown("GameMenu/FailedObject/Notice/Tutor/Person"));
+    for (const glm::vec2 corner : person.WorldCorners()) EXPECT_LT(corner.x, 0);
     hud->GarbageRaycastBlockActivation(true);
     EXPECT_TRUE(Shown("GameMenu/FailedObject/GarbageRaycastBlocker"));
     Menu("GameMenu").SetActive(false);
