@@ -77,10 +77,13 @@ void Driver::TapAt(glm::vec2 pixel) {
 }
 
 void Driver::Autoplay(const Command& command) {
-    if (command.args.size() > 1) throw CommandFailed("usage: autoplay [TAPS_PER_S]");
+    constexpr const char* kUsage = "usage: autoplay [TAPS_PER_S] [win]";
+    if (command.args.size() > 2) throw CommandFailed(kUsage);
     double pace = kDefaultTapsPerSecond;
     if (!command.args.empty() && (!engine::text::ParseFloat(command.args[0], pace) || pace <= 0))
         throw CommandFailed("autoplay needs a positive number of taps a second");
+    const bool mustWin = command.args.size() == 2;
+    if (mustWin && command.args[1] != "win") throw CommandFailed(kUsage);
     level::GamePlayController* level = level::GamePlayController::Instance.Get();
     if (!level || level->isGameFinished) throw CommandFailed("no level is running");
 
@@ -144,6 +147,7 @@ void Driver::Autoplay(const Command& command) {
     Print(fmt::format("autoplay: level {} {}, {} coins, {} taps in {:.0f} s ({:.0f}x real time)\n",
                       level ? level->lastPlayedLevelID + 1 : 0, passed ? "passed" : "failed",
                       level ? level->GamePlayData().TotalEarnings() : 0, taps, played, played / std::max(wall, 1e-6)));
+    if (mustWin && !passed) throw CommandFailed("the bot did not reach the main goal");
 }
 
 }  // namespace driver

@@ -59,7 +59,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"away", &Driver::Away},         {"relaunch", &Driver::Relaunch},
         {"monkey", &Driver::Monkey},     {"service", &Driver::Service},
         {"show", &Driver::Show},         {"level", &Driver::Level},
-        {"autoplay", &Driver::Autoplay},
+        {"autoplay", &Driver::Autoplay}, {"upgrade", &Driver::Upgrade},
     };
 }
 

@@ -204,17 +204,12 @@ void FocusMaskManager::SetTheButtonIndex(const std::string& menu, int indexToSet
     if (menu != menuName) return;
     SpriteMaskAndMainFocusActivation(false);
     SaveManager::SetTutorialButtonIndex(menu, indexToSet);
+    // A delayed call of its own: a tab switched by this very press may have asked for its focus.
     if (IsTutorialContinues(menu)) {
-        StopRoutine(focusRoutine);
-        focusRoutine = StartRoutine(NextFocusRoutine());
+        CallLater("ShowFocus", kFocusDelay);
         return;
     }
     CompleteMenu(menu);
-}
-
-engine::Routine FocusMaskManager::NextFocusRoutine() {
-    co_await engine::Seconds(kFocusDelay);
-    ShowFocus();
 }
 
 void FocusMaskManager::CompleteMenu(const std::string& completedMenu) {

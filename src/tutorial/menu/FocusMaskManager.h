@@ -68,7 +68,6 @@ protected:
 
 private:
     engine::Routine FocusRoutine(std::string focusName);
-    engine::Routine NextFocusRoutine();
     engine::Routine PopupCheckRoutine();
     void CollectButtons();
     void CompleteMenu(const std::string& completedMenu);

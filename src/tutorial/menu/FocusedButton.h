@@ -17,7 +17,8 @@ namespace tutorial {
 class FocusedButton : public engine::Component {
 public:
     static constexpr float kMoveToNextDelay = 0.01f;
-    static constexpr const char* kTutorPath = "MenuCanvas/FocusMask/TutorialPanel";
+    // The level's tutor, which a press puts away.
+    static constexpr const char* kTutorPath = "MenuCanvas/TutorialPanel";
 
     static void Describe(engine::Fields<FocusedButton>& fields);
 
