@@ -85,10 +85,12 @@ const char* TabOf(const data::UpgradableObject& thing) {
     return "Food";
 }
 
+// A path from the scene's top object, such as "MenuCanvas/TutorialPanel".
 engine::Object* SceneRootChild(const engine::Object& any, std::string_view path) {
     const engine::Object* top = &any;
     while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
-    return top->Parent() ? top->Parent()->Find(path) : top->Find(path);
+    if (engine::Object* found = top->Find(path)) return found;
+    return top->Parent() ? top->Parent()->Find(path) : nullptr;
 }
 
 }  // namespace
