@@ -132,4 +132,22 @@ TEST_F(SceneFilesTest, PoolsReuseInstancesAndTolerateMisuse) {
     EXPECT_FALSE(Pools::Despawn(stranger));
 }
 
+TEST_F(SceneFilesTest, PoolsTellTheirOwnInstancesFromOnesMadeBesideThem) {
+    Write("Prefabs/Dial.xml", R"(<Object name="Dial"><Gauge/></Object>)");
+    Write("Scenes/Empty.xml", "<Scene><Object name='Tray'/></Scene>");
+    Scenes::SetBuilder(&SceneFiles::BuildScene);
+    Scenes::LoadNow("Empty");
+    const Template& dial = SceneFiles::RequireTemplate("Prefabs/Dial");
+    Object& tray = *Scenes::Find("Tray");
+    SceneFiles::Instantiate(dial, tray);  // before the pool: not counted against it
+    Pools::Create(dial, 2, 1);
+    Pools::Spawn(dial, tray);
+    EXPECT_EQ(Pools::MadeByPools(), 1);
+    Pools::Spawn(dial, tray);  // none free: the pool grows by two
+    EXPECT_EQ(Pools::MadeByPools(), 3);
+    EXPECT_EQ(Pools::MadeBesidePools(), 0);
+    SceneFiles::Instantiate(dial, tray);  // one free in the pool, made beside it
+    EXPECT_EQ(Pools::MadeBesidePools(), 1);
+}
+
 }  // namespace
