@@ -48,6 +48,14 @@ protected:
         std::filesystem::remove_all(root);
     }
     void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
+    // A scene with an empty "Tray", and the template of a dial to pool under it.
+    const Template& LoadDialAndTray() {
+        Write("Prefabs/Dial.xml", R"(<Object name="Dial"><Gauge/></Object>)");
+        Write("Scenes/Empty.xml", "<Scene><Object name='Tray'/></Scene>");
+        Scenes::SetBuilder(&SceneFiles::BuildScene);
+        Scenes::LoadNow("Empty");
+        return SceneFiles::RequireTemplate("Prefabs/Dial");
+    }
 
     std::filesystem::path root;
 };
@@ -107,11 +115,7 @@ TEST_F(SceneFilesTest, BadFilesNameFileAndLine) {
 }
 
 TEST_F(SceneFilesTest, PoolsReuseInstancesAndTolerateMisuse) {
-    Write("Prefabs/Dial.xml", R"(<Object name="Dial"><Gauge/></Object>)");
-    Write("Scenes/Empty.xml", "<Scene><Object name='Tray'/></Scene>");
-    Scenes::SetBuilder(&SceneFiles::BuildScene);
-    Scenes::LoadNow("Empty");
-    const Template& dial = SceneFiles::RequireTemplate("Prefabs/Dial");
+    const Template& dial = LoadDialAndTray();
     Pools::Create(dial, 2, 3);
     Pools::Create(dial, 2, 3);
     EXPECT_EQ(Pools::Available(dial), 3u);
@@ -133,11 +137,7 @@ TEST_F(SceneFilesTest, PoolsReuseInstancesAndTolerateMisuse) {
 }
 
 TEST_F(SceneFilesTest, PoolsTellTheirOwnInstancesFromOnesMadeBesideThem) {
-    Write("Prefabs/Dial.xml", R"(<Object name="Dial"><Gauge/></Object>)");
-    Write("Scenes/Empty.xml", "<Scene><Object name='Tray'/></Scene>");
-    Scenes::SetBuilder(&SceneFiles::BuildScene);
-    Scenes::LoadNow("Empty");
-    const Template& dial = SceneFiles::RequireTemplate("Prefabs/Dial");
+    const Template& dial = LoadDialAndTray();
     Object& tray = *Scenes::Find("Tray");
     SceneFiles::Instantiate(dial, tray);  // before the pool: not counted against it
     Pools::Create(dial, 2, 1);
