@@ -31,6 +31,7 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void OnLanguageChanged();

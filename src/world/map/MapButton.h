@@ -91,6 +91,7 @@ private:
     void SendPopupActivated(const char* item) const;
     void SetIcon(int kind);
     void ShowStarCounter(bool shown);
+    void SetRibbon(const char* sprite);
     void SetParentColor(engine::Color32 color);
     void SetInteractable(bool interactable);
     void SetBadgeShown(bool shown);

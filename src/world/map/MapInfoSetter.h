@@ -3,6 +3,7 @@
 // content with progress.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ public:
     std::vector<engine::Ref<MapInfoWindow>> mapInfoWindowList;
     engine::Ref<engine::Text> requiredMapNameText;
     engine::Ref<engine::Text> requiredNumberText;
+    engine::Ref<engine::Object> lockedInfo;
     int64_t sceneDownloadedBytes = 0;
     int64_t dataDownloadedBytes = 0;
     int64_t prefabsDownloadedBytes = 0;
@@ -103,9 +105,12 @@ public:
     void SetDownloadAndSavePaths();
     // All three bundle files of the map are on the device.
     bool hasDownloadCompleted() const;
+    // Shows the buy button, or in its place the stars the map still needs.
     void ShowBuyButton(bool hasEnoughExperice);
     void BuyButtonInteractable(bool status);
     static bool HasEnoughStarsForMap(int requiredStarForMap, int levelStarsNumber);
+    // The map's tables ship with the game ("Data/Map02/ItemInfoList" is among the resources).
+    static bool IsInstalledInResources(const std::string& mapID);
     void ResetDownloadVariables();
     void ResetDownloadProgress(bool active);
     // Downloads the bundles that are not on the device yet.
@@ -121,25 +126,28 @@ public:
     // Where a bundle is written while it arrives: a name the bundle loader never picks up.
     static std::string TemporaryPathOf(const std::string& path);
 
+    // For the window's close buttons.
+    void CloseWindow();
+
     void OnShow() override;
     void OnHide() override;
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    struct Download;
+
     int MapNumber() const;
     void OnBundleProgress(int bundle, int64_t transferred, int64_t total);
-    void OnBundleDone(int bundle, const std::string& localPath, std::string bytes);
-    void OnAllBundlesSaved();
-    engine::Routine RefreshAfterLoad();
+    void OnBundleDone(Download& download, int bundle, const std::string& localPath, std::string bytes);
+    void OnDownloadedAssetsLoaded();
     void ShowPercent();
     int64_t& Downloaded(int bundle);
     int64_t& Total(int bundle);
 
-    bool loadRequested = false;
-    bool writeFailed = false;
-    int downloadGeneration = 0;
+    std::shared_ptr<Download> currentDownload;
 };
 
 }  // namespace world

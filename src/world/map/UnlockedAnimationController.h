@@ -10,17 +10,19 @@ class Object;
 }  // namespace engine
 
 namespace shell {
+class MenuScreen;
 class MenuSystem;
 class ParticleManager;
 }  // namespace shell
 
 namespace world {
 
-// On the menu system's object. Plays the screen "UnlockAnimation" once per map, for the last
-// map the player can now buy; a tap on it sends a coin to that island and closes it.
+// On the popup "UnlockAnimation" under the menu system. Plays it once per map, for the last map
+// the player can now buy; a tap on it sends a coin to that island and closes it.
 class UnlockedAnimationController : public engine::Component {
 public:
     static constexpr const char* kScreenName = "UnlockAnimation";
+    static constexpr const char* kIslandName = "Island";
     static constexpr const char* kTrigger = "Unlock";
     static constexpr const char* kEndState = "UnlockAnimationEnd";
     static constexpr float kFade = 0.5f;
@@ -43,8 +45,10 @@ protected:
 
 private:
     engine::Routine WaitForTheEnd();
+    shell::MenuScreen* ScreenOf() const;
 
     int shownMapID = 0;
+    engine::RoutineHandle waitRoutine;
 };
 
 }  // namespace world
