@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "commerce/abtests/ABTestManager.h"
+#include "data/save/SaveManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "tutorial/DisposeState.h"
@@ -37,9 +38,9 @@ std::vector<std::string> Steps(const TutorialState* first) {
         else if (const auto* serve = dynamic_cast<const OneTapToCustomerState*>(at))
             steps.push_back("Serve " + serve->foodType.ToString());
         else if (const auto* wait = dynamic_cast<const WaitPrepareState*>(at))
-            steps.push_back(std::string(wait->message == WaitPrepareState::Message::PRODUCT ? "Wait product "
-                                                                                             : "Wait ") +
-                            wait->foodType->ToString());
+            steps.push_back(
+                std::string(wait->message == WaitPrepareState::Message::PRODUCT ? "Wait product " : "Wait ") +
+                wait->foodType->ToString());
         else if (dynamic_cast<const WaitNewCustomer*>(at))
             steps.push_back("New customer");
         else if (const auto* roll = dynamic_cast<const RollState*>(at))
@@ -56,12 +57,15 @@ using Chain = std::vector<std::string>;
 
 TEST(TutorialStateListTest, TheMorningFerrysChainsTeachEachNewDishInTheOrderItIsMade) {
     const std::pair<int, Chain> chains[] = {
-        {1, {"Welcome Tutorial_Welcome", "Tap Food_0", "Wait Food_0", "Tap Plate_0", "Tap Food_0", "Serve Plate_0",
-             "New customer", "Serve Drink_0", "Close"}},
-        {3, {"Welcome Tutorial_OpenNewItem", "Tap Plate_0", "Tap Food_0", "Wait Food_0", "Tap Food_0",
-             "Tap Ingredient_0", "Serve Plate_0", "Close"}},
-        {5, {"Welcome Tutorial_OpenNewItem", "Tap Plate_1", "Tap Food_1", "Wait Food_1", "Tap Food_1",
-             "Serve Plate_1", "Close"}},
+        {1,
+         {"Welcome Tutorial_Welcome", "Tap Food_0", "Wait Food_0", "Tap Plate_0", "Tap Food_0", "Serve Plate_0",
+          "New customer", "Serve Drink_0", "Close"}},
+        {3,
+         {"Welcome Tutorial_OpenNewItem", "Tap Plate_0", "Tap Food_0", "Wait Food_0", "Tap Food_0", "Tap Ingredient_0",
+          "Serve Plate_0", "Close"}},
+        {5,
+         {"Welcome Tutorial_OpenNewItem", "Tap Plate_1", "Tap Food_1", "Wait Food_1", "Tap Food_1", "Serve Plate_1",
+          "Close"}},
         {8, {"Welcome Tutorial_OpenNewItem", "Tap SideFood_0", "Wait SideFood_0", "Serve SideFood_0", "Close"}},
         {13, {"Welcome Tutorial_OpenNewItem", "New customer", "Serve ReadyToServe_0", "Close"}},
     };
@@ -69,8 +73,8 @@ TEST(TutorialStateListTest, TheMorningFerrysChainsTeachEachNewDishInTheOrderItIs
 }
 
 TEST(TutorialStateListTest, TheOtherRestaurantsOpenWithTheirOwnWelcomeAndTeachTheirOwnWays) {
-    EXPECT_EQ(Steps(TutorialStateList::GetState(3, 6)),
-              (Chain{"Welcome Tutorial_OpenNewItem", "New customer", "Wait product Drink_0", "Serve Drink_0", "Close"}));
+    EXPECT_EQ(Steps(TutorialStateList::GetState(3, 6)), (Chain{"Welcome Tutorial_OpenNewItem", "New customer",
+                                                               "Wait product Drink_0", "Serve Drink_0", "Close"}));
     EXPECT_EQ(Steps(TutorialStateList::GetState(3, 8)),
               (Chain{"Welcome Tutorial_OpenNewItem", "Tap Food_0", "Wait Food_0", "Tap Food_0", "Tap Food_3",
                      "Roll Plate_0", "Tap Plate_2", "Tap Plate_0", "Serve Plate_2", "Close"}));
@@ -101,39 +105,47 @@ TEST(TutorialStateListTest, EveryLookupHandsOutTheSameStepsFreshlyLinked) {
     EXPECT_EQ(TutorialStateList::GetState(1, 1), level);
 }
 
-class TutorExperimentTest : public ::testing::TestWithParam<int> {
+class TutorExperimentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { engine::Engine::Reset(); }
+    void TearDown() override {
         engine::Engine::Reset();
-        auto& manager = scene.Root().AddChild("ABTests").Add<commerce::ABTestManager>();
-        scene.Activate();
+        data::SaveManager::DeleteKey(commerce::ABTestManager::kSavedKey);
+    }
+    // The player is in this variant of the tutor experiment from now on.
+    void Variant(int index) {
+        engine::Engine::Reset();
+        data::SaveManager::DeleteKey(commerce::ABTestManager::kSavedKey);
+        scene = std::make_unique<engine::Scene>("MainMenu");
+        auto& manager = scene->Root().AddChild("ABTests").Add<commerce::ABTestManager>();
+        scene->Activate();
         commerce::ABTestData test;
         test.id = TutorialStateList::kTutorExperiment;
         test.groupKey = "a";
         test.isActive = true;
-        test.index = GetParam();
-        test.payload = fmt::format("{{\"isActive\": true, \"index\": {}}}", GetParam());
+        test.index = index;
+        test.payload = fmt::format("{{\"isActive\": true, \"index\": {}}}", index);
         manager.ABTestDataChanged({test});
     }
-    void TearDown() override { engine::Engine::Reset(); }
 
-    engine::Scene scene{"MainMenu"};
+    std::unique_ptr<engine::Scene> scene;
 };
 
-TEST_P(TutorExperimentTest, OnlyTheFirstVariantPlaysTheChainsWithoutTheirTalk) {
-    const bool silent = GetParam() == TutorialStateList::kSilentTutorIndex;
-    const Chain level13 = silent ? Chain{"New customer", "Serve ReadyToServe_0"}
-                                 : Chain{"Welcome Tutorial_OpenNewItem", "New customer", "Serve ReadyToServe_0", "Close"};
-    const Chain snowgate4 = silent ? Chain{"Tap Plate_2", "Wait Plate_2", "Tap Plate_2"}
-                                   : Chain{"Welcome Tutorial_OpenNewItem", "Talk Plate_2", "Tap Plate_2",
-                                           "Wait Plate_2", "Tap Plate_2", "Close"};
-    EXPECT_EQ(Steps(TutorialStateList::GetState(1, 13)), level13);
-    EXPECT_EQ(Steps(TutorialStateList::GetState(4, 4)), snowgate4);
-    // Once taken out, the talk stays out for the rest of the run.
-    engine::Engine::Reset();
-    EXPECT_EQ(Steps(TutorialStateList::GetState(1, 13)), level13);
+// The table is shared by the whole run, so the variants are taken in one order here.
+TEST_F(TutorExperimentTest, OnlyTheFirstVariantPlaysTheChainsWithoutTheirTalkAndTheTalkStaysOut) {
+    const Chain full13 = {"Welcome Tutorial_OpenNewItem", "New customer", "Serve ReadyToServe_0", "Close"};
+    const Chain full44 = {
+        "Welcome Tutorial_OpenNewItem", "Talk Plate_2", "Tap Plate_2", "Wait Plate_2", "Tap Plate_2", "Close"};
+    for (int index : {0, 2, 3}) {
+        Variant(index);
+        EXPECT_EQ(Steps(TutorialStateList::GetState(1, 13)), full13) << index;
+        EXPECT_EQ(Steps(TutorialStateList::GetState(4, 4)), full44) << index;
+    }
+    Variant(TutorialStateList::kSilentTutorIndex);
+    EXPECT_EQ(Steps(TutorialStateList::GetState(1, 13)), (Chain{"New customer", "Serve ReadyToServe_0"}));
+    EXPECT_EQ(Steps(TutorialStateList::GetState(4, 4)), (Chain{"Tap Plate_2", "Wait Plate_2", "Tap Plate_2"}));
+    Variant(0);
+    EXPECT_EQ(Steps(TutorialStateList::GetState(1, 13)), (Chain{"New customer", "Serve ReadyToServe_0"}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Variants, TutorExperimentTest, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace

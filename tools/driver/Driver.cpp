@@ -322,6 +322,9 @@ void Driver::Relaunch(const Command& command) {
     host_->Shutdown();
     std::fflush(stdout);
     std::vector<std::string> args = relaunchArgs_;
+    // The device's clock runs on across the restart, where the script has moved it.
+    args.push_back("--now");
+    args.push_back(engine::Clock::UtcNow().ToIso());
     args.push_back("--resume-at");
     args.push_back(std::to_string(current_ + 1));
     std::vector<char*> argv;

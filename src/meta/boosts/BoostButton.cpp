@@ -42,8 +42,12 @@ engine::Button* BoostButton::GetButton() const {
     return button ? button.Get() : GetObject().Get<engine::Button>();
 }
 
+// Also for a button that never woke, such as a roulette face kept hidden.
 engine::SpriteName BoostButton::GetBoostSprite() const {
-    return boostImage ? boostImage->sprite : engine::SpriteName{};
+    const engine::Image* image = boostImage.Get();
+    if (!image)
+        if (const engine::Object* picture = GetObject().Find(kBoostImageName)) image = picture->Get<engine::Image>();
+    return image ? image->sprite : engine::SpriteName{};
 }
 
 void BoostButton::SetBoostButtonIcons(data::MoneyType type) {

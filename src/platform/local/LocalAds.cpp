@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/ui/Image.h"
 #include "services/ServiceAnswers.h"
 
 namespace local {
@@ -45,7 +47,7 @@ void LocalAds::ShowRewardedVideo(const std::string& placement, std::function<voi
 }
 
 void LocalAdOverlay::Describe(engine::Fields<LocalAdOverlay>& fields) {
-    fields("seconds", &LocalAdOverlay::seconds);
+    fields("seconds", &LocalAdOverlay::seconds)("progress", &LocalAdOverlay::progress);
     fields.Call("Close", &LocalAdOverlay::Close);
 }
 
@@ -55,7 +57,13 @@ void LocalAdOverlay::Play(std::function<void(RewardedOutcome)> ended, bool endle
 }
 
 engine::Routine LocalAdOverlay::PlayToTheEnd() {
-    co_await engine::RealSeconds(seconds);
+    const double start = engine::Time::RealNow();
+    for (;;) {
+        const double played = engine::Time::RealNow() - start;
+        if (progress) progress->SetFillAmount(static_cast<float>(played / seconds));
+        if (played >= seconds) break;
+        co_await engine::NextFrame();
+    }
     End(RewardedOutcome::Rewarded);
 }
 

@@ -11,6 +11,10 @@
 #include "engine/core/Fields.h"
 #include "services/AdsService.h"
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace local {
 
 // Every placement has a video. Scripted outcomes: "unavailable" (no video), "fail" (a video that
@@ -46,6 +50,7 @@ private:
     void End(services::RewardedOutcome outcome);
 
     float seconds = kDefaultSeconds;
+    engine::Ref<engine::Image> progress;  // filled as the advert plays
     std::function<void(services::RewardedOutcome)> onEnded;
 };
 

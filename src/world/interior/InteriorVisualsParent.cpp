@@ -43,6 +43,10 @@ void InteriorVisualsParent::Awake() {
     OnConstImageControl.Add(this, &InteriorVisualsParent::ConstImageControl);
 }
 
+void InteriorVisualsParent::Start() {
+    if (mapID > 0 && !dataManager) SetMapID(mapID);
+}
+
 void InteriorVisualsParent::OnDestroy() {
     OnInteriorVisualUpgrade.Remove(this, &InteriorVisualsParent::InteriorVisualUpgrade);
     OnConstImageControl.Remove(this, &InteriorVisualsParent::ConstImageControl);
@@ -53,7 +57,10 @@ void InteriorVisualsParent::SetMapID(int id) {
     dataManager = std::make_shared<data::DataManager>(id);
     // A map not downloaded yet has no tables: its picture stays as drawn.
     if (!dataManager->InteriorTypeMap()) return;
-    for (const auto& [type, name] : *dataManager->InteriorTypeMap()) UpgradeVisualsOfInterior(type, id);
+    // Each showing reads the map's data again, which rebuilds the table: walk a copy.
+    std::vector<data::InteriorItemType> types;
+    for (const auto& [type, name] : *dataManager->InteriorTypeMap()) types.push_back(type);
+    for (const auto type : types) UpgradeVisualsOfInterior(type, id);
 }
 
 void InteriorVisualsParent::UpgradeVisualsOfInterior(data::InteriorItemType type, int id) {

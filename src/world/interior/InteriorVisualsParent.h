@@ -14,9 +14,11 @@ class DataManager;
 
 namespace world {
 
-// Sits on the picture of a map button. Below it: one slot per interior object, named after its
-// type ("LevelTime_0"), and a "ConstructionImage" shown while an upgrade of the map runs. Each slot
-// holds the interior template "{name} {level}" of its object's level.
+// Sits on the picture of a map button, or on a spot of a map's kitchen. Below it: one slot per
+// interior object, named after its type ("LevelTime_0"), and on the world map a "ConstructionImage"
+// shown while an upgrade of the map runs. Each slot holds the interior template "{name} {level}" of
+// its object's level. The world map tells its pictures their maps; a spot whose map is set in the
+// scene shows itself when it starts.
 class InteriorVisualsParent : public engine::Component {
 public:
     using InteriorVisualUpgradeEvent = engine::Event<data::InteriorItemType, int>;
@@ -42,6 +44,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -108,6 +108,8 @@ void LevelMenu::CreateButtons() {
     for (size_t i = have; i < levelStarArray.size(); ++i)
         engine::SceneFiles::Instantiate(*source, buttonListManager->GetObject());
     buttonListManager->SetButtons();
+    // Named as numbered ("Level01"), so that every level can be told apart in the tree.
+    for (LevelButton* button : Buttons()) button->GetObject().SetName(button->ItemName());
 }
 
 std::vector<LevelButton*> LevelMenu::Buttons() const {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../../engine/storage/TempFolder.h"
+#include "data/bundles/ParsedAssets.h"
 #include "data/save/SaveManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
@@ -114,6 +118,21 @@ TEST(CurrencyRewardTest, ScalingRoundsUpInSinglePrecisionAndKeepsTheFlags) {
     EXPECT_FALSE(
         CurrencyReward(MoneyType::Coin, 5, false, true).Equals(CurrencyReward(MoneyType::Coin, 5, false, false)));
     EXPECT_EQ(CurrencyReward(MoneyType::BoostBurnProof, 3, false, false).ToString(), "BoostBurnProof:3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrizeListTest, BothShippedListsCanGiveTickets) {
+    engine::Assets::SetRoot(GRILLMONT_SOURCE_DIR "/assets");
+    for (const char* path : {"Data/Common/PrizeList", "Data/Common/PossibleRewardsList"}) {
+        const auto list = data::ParsedAssets::FromResources<meta::PrizeList>(path);
+        ASSERT_TRUE(list) << path;
+        EXPECT_TRUE(std::any_of(list->listOfPrizes.begin(), list->listOfPrizes.end(), [](const meta::Prize& prize) {
+            return prize.currencyReward.type == data::MoneyType::Ticket && prize.percantageOfChance > 0;
+        })) << path;
+    }
 }
 
 }  // namespace

@@ -153,7 +153,8 @@ TEST_F(UpgradeMenuTest, TimeAwayFinishesOverdueUpgradesOnceAndShortensTheOthers)
     const engine::Date now = engine::Clock::Now();
     ActiveUpgrades running;
     running.Add(data::SavedUpgradeObject(kFerry, "LevelTime_0"), now - std::chrono::seconds(700));
-    running.Add(data::SavedUpgradeObject(kFerry, "TipAmount_0"), now - std::chrono::seconds(1000));
+    // Long enough for its next level too: it must still rise only once.
+    running.Add(data::SavedUpgradeObject(kFerry, "TipAmount_0"), now - std::chrono::hours(2));
     running.Add(data::SavedUpgradeObject(kFerry, "CustomerTime_0"), now - std::chrono::seconds(200));
     data::SaveManager::SaveTheObject(data::SaveManager::kInteriorUpgradeActiveObjects, running);
     OpenMenu();
