@@ -31,10 +31,12 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Touches.h"
+#include "local/LocalAds.h"
 #include "local/LocalAnalytics.h"
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
+#include "services/AdsService.h"
 #include "services/AnalyticsService.h"
 #include "services/DependencyService.h"
 #include "services/FileStorageService.h"
@@ -136,6 +138,7 @@ void GameHost::InstallServices() {
     services::RemoteConfigService::Set(std::make_unique<local::LocalRemoteConfig>(cloudDir));
     services::FileStorageService::Set(std::make_unique<local::LocalFileStorage>(cloudDir));
     services::DependencyService::Set(std::make_unique<local::LocalDependencyCheck>());
+    services::AdsService::Set(std::make_unique<local::LocalAds>());
     services::AnalyticsServices::Clear();
     for (const char* name : kAnalyticsServices)
         services::AnalyticsServices::Add(std::make_unique<local::LocalAnalytics>(name, dataDir_));
@@ -230,6 +233,7 @@ void GameHost::Shutdown() {
     window_.reset();
     services::RemoteConfigService::Set(nullptr);
     services::DependencyService::Set(nullptr);
+    services::AdsService::Set(nullptr);
     services::AnalyticsServices::Clear();
     engine::Preferences::Close();
 }

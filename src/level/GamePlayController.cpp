@@ -26,11 +26,13 @@
 #include "level/customers/CustomerCell.h"
 #include "level/customers/TipCell.h"
 #include "level/screens/MenuManager.h"
+#include "meta/boosts/BoostManager.h"
 #include "shell/developer/Cheater.h"
 #include "shell/menus/MenuScreen.h"
 #include "shell/menus/MenuSystem.h"
 #include "shell/sound/SoundManagerWwise.h"
 #include "tutorial/GameTutorialManager.h"
+#include "tutorial/menu/FocusMaskManager.h"
 
 namespace level {
 
@@ -160,6 +162,11 @@ void GamePlayController::OnDestroy() {
 
 void GamePlayController::ResetPerPlayValues() {
     gamePlayData = level::GamePlayData{};
+    if (const auto* boosts = meta::BoostManager::Instance()) {
+        gamePlayData.isBurnProofEnabled = boosts->isBurnProofEnabled;
+        gamePlayData.isDoublePriceEnabled = boosts->isDoublePriceEnabled;
+        gamePlayData.isInstantCookEnabled = boosts->isInstantCookEnabled;
+    }
     targetCurrentReachedValue = 0;
     currentCustomerDataIndex = 0;
     levelUpCoin = 0;
@@ -237,6 +244,13 @@ bool GamePlayController::HasDirectedCustomer() const {
 
 void GamePlayController::StartTheGame(int levelID) {
     auto* data = CurrentData();
+    // Until the level list has been shown to a newcomer, a level has no pause and no focus cover.
+    if (tutorial::FocusMaskManager::Continues(shell::MenuSystem::kLevelMenuName)) {
+        engine::Object* top = &GetObject();
+        while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+        for (const char* path : {"MenuCanvas/FocusMask", "MenuCanvas/GameMenu/PauseButton"})
+            if (engine::Object* hidden = top->Find(path)) hidden->SetActive(false);
+    }
     // The first level of a new player is the end of the first open.
     if (auto& variables = data::CommonVariables::Instance; variables && variables->IsFirstOpen)
         variables->IsFirstOpen = false;

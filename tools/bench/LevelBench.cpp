@@ -1,5 +1,6 @@
 // The busiest level of the first restaurant, played to its end by the bot, without drawing: how
-// many seconds of play the game gets through in one second of the machine.
+// many seconds of play the game gets through in one second of the machine, and whether anything
+// pooled was made during play beside its pool.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -54,6 +55,10 @@ void BM_BusiestLevelWithoutDrawing(benchmark::State& state) {
         std::smatch match;
         if (std::regex_search(output, match, std::regex(R"(\(([0-9]+)x real time\))")))
             timesRealTime = std::stod(match[1]);
+        if (std::regex_search(output, match, std::regex(R"(([0-9]+) beside their pools)")) && match[1] != "0") {
+            state.SkipWithError("items or customers were made during play beside their pools");
+            return;
+        }
         state.SetLabel(output.substr(0, output.find('\n')));
     }
     state.counters["times_real_time"] = timesRealTime;

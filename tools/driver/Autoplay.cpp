@@ -12,6 +12,7 @@
 #include "bot/Planner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Pools.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
@@ -77,10 +78,13 @@ void Driver::TapAt(glm::vec2 pixel) {
 }
 
 void Driver::Autoplay(const Command& command) {
-    if (command.args.size() > 1) throw CommandFailed("usage: autoplay [TAPS_PER_S]");
+    constexpr const char* kUsage = "usage: autoplay [TAPS_PER_S] [win]";
+    if (command.args.size() > 2) throw CommandFailed(kUsage);
     double pace = kDefaultTapsPerSecond;
     if (!command.args.empty() && (!engine::text::ParseFloat(command.args[0], pace) || pace <= 0))
         throw CommandFailed("autoplay needs a positive number of taps a second");
+    const bool mustWin = command.args.size() == 2;
+    if (mustWin && command.args[1] != "win") throw CommandFailed(kUsage);
     level::GamePlayController* level = level::GamePlayController::Instance.Get();
     if (!level || level->isGameFinished) throw CommandFailed("no level is running");
 
@@ -88,6 +92,8 @@ void Driver::Autoplay(const Command& command) {
     const long framesToLookAgain = std::lround(kLookAgainSeconds / kFrameSeconds);
     const double limit = level->TotalMapTime() + kGraceSeconds;
     bot::Planner planner;
+    const long besidePoolsBefore = engine::Pools::MadeBesidePools();
+    const long byPoolsBefore = engine::Pools::MadeByPools();
     const auto wallStart = std::chrono::steady_clock::now();
     long taps = 0;
     double played = 0;
@@ -141,9 +147,13 @@ void Driver::Autoplay(const Command& command) {
     level = level::GamePlayController::Instance.Get();
     const bool passed = level && level->IsLevelPassed();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    Print(fmt::format("autoplay: level {} {}, {} coins, {} taps in {:.0f} s ({:.0f}x real time)\n",
-                      level ? level->lastPlayedLevelID + 1 : 0, passed ? "passed" : "failed",
-                      level ? level->GamePlayData().TotalEarnings() : 0, taps, played, played / std::max(wall, 1e-6)));
+    Print(fmt::format(
+        "autoplay: level {} {}, {} coins, {} taps in {:.0f} s ({:.0f}x real time); "
+        "{} made by pools with none free, {} beside their pools\n",
+        level ? level->lastPlayedLevelID + 1 : 0, passed ? "passed" : "failed",
+        level ? level->GamePlayData().TotalEarnings() : 0, taps, played, played / std::max(wall, 1e-6),
+        engine::Pools::MadeByPools() - byPoolsBefore, engine::Pools::MadeBesidePools() - besidePoolsBefore));
+    if (mustWin && !passed) throw CommandFailed("the bot did not reach the main goal");
 }
 
 }  // namespace driver

@@ -20,7 +20,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
+#include "local/LocalAds.h"
 #include "local/LocalDependencyCheck.h"
+#include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
 #include "local/ScriptedOutcomes.h"
 #include "meta/energy/EnergyManager.h"
@@ -58,7 +60,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"away", &Driver::Away},         {"relaunch", &Driver::Relaunch},
         {"monkey", &Driver::Monkey},     {"service", &Driver::Service},
         {"show", &Driver::Show},         {"level", &Driver::Level},
-        {"autoplay", &Driver::Autoplay},
+        {"autoplay", &Driver::Autoplay}, {"upgrade", &Driver::Upgrade},
     };
 }
 
@@ -289,6 +291,8 @@ void Driver::Service(const Command& command) {
     std::span<const std::string_view> known;
     if (name == local::LocalRemoteConfig::kServiceName) known = local::LocalRemoteConfig::kOutcomes;
     if (name == local::LocalDependencyCheck::kServiceName) known = local::LocalDependencyCheck::kOutcomes;
+    if (name == local::LocalFileStorage::kServiceName) known = local::LocalFileStorage::kOutcomes;
+    if (name == local::LocalAds::kServiceName) known = local::LocalAds::kOutcomes;
     if (known.empty()) throw CommandFailed(fmt::format("no local service \"{}\"", name));
     if (outcome != "normal" && std::ranges::find(known, outcome) == known.end())
         throw CommandFailed(fmt::format("{} plays normal, {}", name, fmt::join(known, ", ")));
@@ -318,6 +322,9 @@ void Driver::Relaunch(const Command& command) {
     host_->Shutdown();
     std::fflush(stdout);
     std::vector<std::string> args = relaunchArgs_;
+    // The device's clock runs on across the restart, where the script has moved it.
+    args.push_back("--now");
+    args.push_back(engine::Clock::UtcNow().ToIso());
     args.push_back("--resume-at");
     args.push_back(std::to_string(current_ + 1));
     std::vector<char*> argv;

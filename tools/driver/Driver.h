@@ -65,6 +65,7 @@ private:
     void Monkey(const Command& command);
     void Show(const Command& command);
     void Level(const Command& command);
+    void Upgrade(const Command& command);
     void Autoplay(const Command& command);
     // A tap at a pixel: press, one frame, release, one frame.
     void TapAt(glm::vec2 pixel);

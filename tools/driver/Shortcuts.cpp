@@ -6,9 +6,14 @@
 
 #include "Driver.h"
 #include "Tree.h"
+#include "data/EnumName.h"
 #include "data/common/CommonDataManager.h"
+#include "data/maps/DataManager.h"
 #include "data/save/MapId.h"
 #include "data/save/SaveManager.h"
+#include "data/tables/FoodTypeMap.h"
+#include "data/tables/SlotTypeMap.h"
+#include "data/upgrades/UpgradeLevels.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "level/GamePlayController.h"
@@ -50,6 +55,17 @@ void PrepareProgress(int mapID, int levelID) {
         data::SaveManager::SetMoneyCount(data::MoneyType::Health, full);
     // The map's data is read again from the saved records, as when a player picks the map.
     if (auto* common = data::CommonDataManager::Instance.Get()) common->SetDataManager(mapID);
+}
+
+// The upgrade key of a dish or station, from its key ("Cooker_0") or its template's base name ("Grill").
+std::string UpgradeKey(int mapID, const std::string& name) {
+    if (const auto foods = data::DataManager::LoadData<data::FoodTypeMap>(mapID, "FoodTypeMap"))
+        for (const auto& entry : foods->foodTypeEntries)
+            if (entry.prefabName == name) return entry.foodData.ToString();
+    if (const auto slots = data::DataManager::LoadData<data::SlotTypeMap>(mapID, "SlotTypeMap"))
+        for (const auto& entry : slots->slotTypeEntries)
+            if (entry.slotName == name) return data::EnumName(entry.slotType);
+    return name;
 }
 
 level::MenuManager* FindMenuManager() {
@@ -110,6 +126,28 @@ void Driver::Level(const Command& command) {
                    !FindShowing(level::GamePlayController::kGameMenuName).empty();
         },
         kLevelStartSeconds, fmt::format("level {} of map {} did not start", levelID + 1, mapID));
+}
+
+}  // namespace driver
+
+namespace driver {
+
+void Driver::Upgrade(const Command& command) {
+    if (command.args.size() != 3) throw CommandFailed("usage: upgrade MAP NAME LEVEL");
+    const int mapID = ParseWhole(command.args[0], 1, data::MapId::kTotalMapCount, "MAP");
+    const int upgradeLevel =
+        ParseWhole(command.args[2], data::UpgradeLevels::kLowestLevel, data::UpgradeLevels::kTopLevel, "LEVEL");
+    if (!data::SaveManager::HasInitialized()) data::SaveManager::Init();
+    const std::string mapName = data::MapId::Text(mapID);
+    const auto saved = data::SaveManager::GetMapUpgradeInfo(mapName);
+    data::UpgradeInfo upgrades = saved ? data::UpgradeLevels::From(mapID, *saved)
+                                       : data::UpgradeLevels::New(mapID, data::UpgradeLevels::kLowestLevel);
+    const std::string key = UpgradeKey(mapID, command.args[1]);
+    int* value = upgrades.UpgradeValues.Find(key);
+    if (!value) throw CommandFailed(fmt::format("map {} has nothing to upgrade called {}", mapID, command.args[1]));
+    *value = upgradeLevel;
+    data::SaveManager::SaveMapUpgradeInfo(mapName, upgrades);
+    if (auto* common = data::CommonDataManager::Instance.Get()) common->SetDataManager(mapID);
 }
 
 }  // namespace driver

@@ -27,6 +27,7 @@ std::string MakeTemporaryFolder(const char* what) {
 std::string SaveStandardInput(const std::string& dataDir) {
     std::stringstream text;
     text << std::cin.rdbuf();
+    fs::create_directories(dataDir);  // a data folder named on the command line may not exist yet
     const std::string path = (fs::path(dataDir) / "stdin.play").string();
     std::ofstream(path) << text.str();
     return path;

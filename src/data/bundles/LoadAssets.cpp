@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "services/FileStorageService.h"
+#include "online/storage/QuorvexFirebaseStorage.h"
 
 namespace data {
 
@@ -23,15 +23,6 @@ std::string BundleFolderText() {
 }
 
 constexpr std::string_view kExcludedText = "meta";
-constexpr size_t kMostDownloadBytes = size_t(64) << 20;  // a bundle is far smaller; more is damage
-
-// The end of one download, shared with the service's answer so that it outlives a gone loader.
-struct DownloadResult {
-    bool finished = false;
-    services::TaskOutcome outcome = services::TaskOutcome::Faulted;
-    std::string bytesOrCause;
-};
-
 // Directory entries in a fixed order, so that the same folder always loads the same way.
 std::vector<fs::directory_entry> SortedEntries(const fs::path& folder) {
     std::vector<fs::directory_entry> entries;
@@ -114,36 +105,22 @@ void LoadAssets::AddAssetBundleToDictionary(const std::string& key, std::shared_
 
 void LoadAssets::Download(const std::string& firebaseFolderPath, std::function<void(std::string bytes)> callback,
                           std::function<void(int64_t bytesTransferred, int64_t totalByteCount)> action) {
-    StartRoutine(DownloadRoutine(firebaseFolderPath, std::move(callback), std::move(action)));
-}
-
-engine::Routine LoadAssets::DownloadRoutine(std::string path, std::function<void(std::string)> callback,
-                                            std::function<void(int64_t, int64_t)> action) {
-    services::FileStorageService* storage = services::FileStorageService::Get();
-    if (!storage) {
-        engine::Log::Error("LoadAssets: no cloud file storage for {}", path);
-        co_return;
-    }
-    auto result = std::make_shared<DownloadResult>();
-    storage->Download(path, action, [result](services::TaskOutcome outcome, std::string bytesOrCause) {
-        result->finished = true;
-        result->outcome = outcome;
-        result->bytesOrCause = std::move(bytesOrCause);
-    });
-    auto finished = [result] { return result->finished; };
-    co_await engine::Until(finished);
-    if (result->outcome != services::TaskOutcome::Completed) {
-        engine::Log::Error("LoadAssets: downloading {} failed: {}", path, result->bytesOrCause);
-        co_return;
-    }
-    if (result->bytesOrCause.size() > kMostDownloadBytes) result->bytesOrCause.resize(kMostDownloadBytes);
-    if (callback) callback(std::move(result->bytesOrCause));
-    engine::Log::Info("LoadAssets: finished downloading {}", path);
+    StartRoutine(online::QuorvexFirebaseStorage::DownloadFromFirebaseStorageWithStream(
+        firebaseFolderPath, std::move(callback), std::move(action)));
 }
 
 void LoadAssets::LoadDownloadedAssets() {
     if (!instance) return;
+    instance->StopRoutine(kAnnounceRoutine);
     instance->StartLoadAssets();
+    instance->StartRoutine(instance->AnnounceDownloadedAssets(), kAnnounceRoutine);
+}
+
+// The bundles register a few frames after they are found; screens that show a map's content
+// hear of them once that has surely happened.
+engine::Routine LoadAssets::AnnounceDownloadedAssets() {
+    co_await engine::Seconds(kAnnounceDelay);
+    DownloadedAssetsLoaded.Raise();
 }
 
 }  // namespace data

@@ -11,6 +11,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace data {
 
@@ -19,6 +20,10 @@ class LoadAssets : public engine::Component {
 public:
     // The version folder of the bundles this build reads: AssetBundles/1.3/...
     static inline const std::string AssetVersion = "1.3";
+    static constexpr float kAnnounceDelay = 3;
+
+    // Downloaded bundles have been loaded: the play button and the map window look again.
+    static inline engine::Event<> DownloadedAssetsLoaded;
 
     static LoadAssets* Instance() { return instance; }
 
@@ -33,11 +38,12 @@ public:
     void ProcessDirectory(const std::string& targetDirectory);
     // Registers a loaded bundle; a name already present is an error and the first one stays.
     void AddAssetBundleToDictionary(const std::string& key, std::shared_ptr<engine::AssetBundle> value);
-    // After a download: loads the bundles of the data folder again.
+    // After a download: loads the bundles of the data folder again, and 3 s later raises
+    // DownloadedAssetsLoaded.
     static void LoadDownloadedAssets();
     // Streams a file of the cloud file storage, as a routine of this loader: `action` on every
-    // progress report, `callback` once with the bytes; a failed download is logged and calls
-    // nothing.
+    // progress report, `callback` once with the bytes; a failed, cancelled or overlong download
+    // is logged and calls nothing.
     void Download(const std::string& firebaseFolderPath, std::function<void(std::string bytes)> callback,
                   std::function<void(int64_t bytesTransferred, int64_t totalByteCount)> action);
 
@@ -47,10 +53,10 @@ protected:
 
 private:
     engine::Routine LoadAsset(std::string path);
-    engine::Routine DownloadRoutine(std::string path, std::function<void(std::string)> callback,
-                                    std::function<void(int64_t, int64_t)> action);
+    engine::Routine AnnounceDownloadedAssets();
     bool IsBundleFile(const std::string& path) const;
 
+    static constexpr const char* kAnnounceRoutine = "AnnounceDownloadedAssets";
     static inline LoadAssets* instance = nullptr;
     std::vector<std::string> needToLoadAssets;
     std::map<std::string, std::shared_ptr<engine::AssetBundle>> assetBundleDic;

@@ -21,7 +21,11 @@ struct CurrencyReward {
 
     // "Coin:500".
     std::string ToString() const;
+    // All four fields alike: two rewards that differ only in the give-away mark are not equal.
+    bool Equals(const CurrencyReward& other) const { return *this == other; }
     friend bool operator==(const CurrencyReward&, const CurrencyReward&) = default;
+    // The same reward with the amount times `factor` in single precision, rounded up.
+    friend CurrencyReward operator*(const CurrencyReward& reward, float factor);
 
     static void Describe(engine::Fields<CurrencyReward>& fields) {
         fields("type", &CurrencyReward::type)("isUnlimited", &CurrencyReward::isUnlimited)(

@@ -13,6 +13,7 @@
 #include "level/TopMenuManager.h"
 #include "shell/effects/GameCurrencyGoalAnimManager.h"
 #include "shell/sound/SoundManagerWwise.h"
+#include "shell/widgets/PriceInfoArea.h"
 
 namespace level {
 
@@ -49,11 +50,11 @@ void LevelUpPopup::Awake() {
     if (auto* level = GetObject().Find(kLevelText)) levelText = level->Get<engine::Text>();
     engine::Object* prices = GetObject().Find(kPriceArea);
     if (!prices) return;
-    coinImage = prices->Find("CoinInfoArea/Image");
-    diamondImage = prices->Find("DiamondInfoArea/Image");
-    for (const char* path : {"CoinInfoArea/AmountText", "DiamondInfoArea/AmountText"}) {
-        engine::Object* text = prices->Find(path);
-        currencyTextArray.emplace_back(text ? text->Get<engine::Text>() : nullptr);
+    coinImage = prices->Find("CoinInfoArea/PriceInfo/Icon");
+    diamondImage = prices->Find("DiamondInfoArea/PriceInfo/Icon");
+    for (const char* path : {"CoinInfoArea", "DiamondInfoArea"}) {
+        engine::Object* area = prices->Find(path);
+        currencyAreas.emplace_back(area ? area->Get<shell::PriceInfoArea>() : nullptr);
     }
 }
 
@@ -90,14 +91,14 @@ void LevelUpPopup::LevelUp() {
 }
 
 void LevelUpPopup::ShowAmount(size_t index, int amount) {
-    if (index >= currencyTextArray.size() || !currencyTextArray[index]) return;
-    engine::Text& text = *currencyTextArray[index];
-    text.SetText(amount > 0 ? TopMenuManager::FormatAmount(amount) : "");
+    if (index >= currencyAreas.size() || !currencyAreas[index]) return;
+    const MoneyType type = index == kCoinText ? MoneyType::Coin : MoneyType::Diamond;
+    currencyAreas[index]->SetPriceInfoArea(data::CurrencyReward(type, amount, false, false));
 }
 
 void LevelUpPopup::GiveReward(int coinAmount, int diamondAmount) {
-    for (const auto& text : currencyTextArray)
-        if (text) text->SetText("");
+    ShowAmount(kCoinText, 0);
+    ShowAmount(kDiamondText, 0);
     countTween.Kill();
     auto* bar = TopMenuManager::Instance();
     if (bar) bar->PlaySoundInLoop(std::string(SoundManagerWwise::coin_calculation), kCountSeconds);

@@ -9,6 +9,10 @@ namespace engine {
 class Text;
 }  // namespace engine
 
+namespace shell {
+class PriceInfoArea;
+}  // namespace shell
+
 namespace level {
 
 class MenuManager;
@@ -42,7 +46,7 @@ private:
     engine::Ref<MenuManager> menuManager;
     engine::Ref<engine::Object> coinImage;
     engine::Ref<engine::Object> diamondImage;
-    std::vector<engine::Ref<engine::Text>> currencyTextArray;
+    std::vector<engine::Ref<shell::PriceInfoArea>> currencyAreas;
     engine::Ref<engine::Text> levelText;
     bool firstTime = true;
     engine::Tween countTween;

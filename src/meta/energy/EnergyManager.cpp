@@ -138,8 +138,21 @@ void EnergyManager::CheckTimePassedForEnergy() {
 void EnergyManager::StartEnergyCountDown(shell::CountDownTimer& timer) {
     timer.SetEndDate(energyTakeDate);
     engine::Ref<EnergyManager> self(this);
-    timer.AddOnCountDownFinishAction([self] {
-        if (self) self->TakeTheEnergy(1);
+    engine::Ref<shell::CountDownTimer> counting(&timer);
+    // Every countdown to the take date ends in the one refill by time, so the menu's and a popup's
+    // countdown, or a finished countdown started again at a return to the app, never pay one due
+    // date twice. The menu's countdown is armed again by the refill; any other, here.
+    timer.AddOnCountDownFinishAction([self, counting] {
+        // The refill replaces this action while it runs, so nothing captured is read after it.
+        const engine::Ref<EnergyManager> manager = self;
+        const engine::Ref<shell::CountDownTimer> ended = counting;
+        if (!manager) return;
+        manager->CheckTimePassedForEnergy();
+        if (!ended || ended.Get() == manager->menuCountDownTimer.Get() || !ended->ActiveAndEnabled()) return;
+        if (Balance() < manager->maxEnergyCount)
+            manager->StartEnergyCountDown(*ended);
+        else
+            ended->StopTimer();
     });
     timer.GetObject().SetActive(true);
     timer.StartTimer();

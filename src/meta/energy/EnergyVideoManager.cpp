@@ -8,11 +8,13 @@
 #include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/EnumName.h"
 #include "data/save/SaveManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "shell/menus/MenuSystem.h"
+#include "shell/sound/SoundManagerWwise.h"
 #include "shell/warnings/WarningPopupManager.h"
 
 namespace meta {
@@ -47,6 +49,13 @@ void EnergyVideoManager::Describe(engine::Fields<EnergyVideoManager>& fields) {
     fields.Call("FillUpEnergy", &EnergyVideoManager::FillUpEnergy);
 }
 
+int EnergyVideoManager::MissingUnitsPrice() const {
+    const auto* energy = EnergyManager::Instance();
+    if (!energy) return requiredDiamondToFillEnergy;
+    const int missing = std::max(0, energy->MaxEnergyCount() - SaveManager::GetMoneyCount(MoneyType::Health));
+    return anEnergyCost * missing;
+}
+
 void EnergyVideoManager::Awake() {
     engine::Object& self = GetObject();
     closeButton = Part<engine::Button>(self, "AlertFrame/CloseButton");
@@ -62,8 +71,7 @@ void EnergyVideoManager::Awake() {
 
 void EnergyVideoManager::OnEnable() {
     if (const auto* energy = EnergyManager::Instance()) {
-        const int missing = std::max(0, energy->MaxEnergyCount() - SaveManager::GetMoneyCount(MoneyType::Health));
-        requiredDiamondToFillEnergy = anEnergyCost * missing;
+        requiredDiamondToFillEnergy = MissingUnitsPrice();
         const std::string format = engine::Localization::Translate(kRenewTimeTerm);
         if (informationText)
             informationText->SetText(
@@ -80,17 +88,36 @@ void EnergyVideoManager::SetButtonsInteractable(bool interactable) {
 }
 
 void EnergyVideoManager::WatchVideoForHeart() {
-    Warn(kNoVideoWarning);
+    using commerce::AdsManager;
+    if (!AdsManager::IsReady(AdsManager::ShowAdSourceType::Health)) return Warn(kNoVideoWarning);
+    engine::Ref<EnergyVideoManager> self(this);
+    AdsManager::ShowRewardedAd(AdsManager::ShowAdSourceType::Health, [self](AdsManager::ShowAdsResult result) {
+        if (self) self->OnAdsResult(result);
+    });
+}
+
+void EnergyVideoManager::OnAdsResult(commerce::AdsManager::ShowAdsResult result) {
+    if (result != commerce::AdsManager::ShowAdsResult::Completed) return;
+    auto* energy = EnergyManager::Instance();
+    if (!energy) return;
+    energy->IncrementTheEnergy(RewardedHeartCount, "Watch_Video");
+    engine::Log::Info("User EARNED reward and closed video");
+    ClosePanel();
 }
 
 void EnergyVideoManager::FillUpEnergy() {
     auto* energy = EnergyManager::Instance();
     if (!energy) return;
+    // Units may have come in since the panel opened: the price is of those missing now.
+    requiredDiamondToFillEnergy = MissingUnitsPrice();
+    if (diamondQuantityText) diamondQuantityText->SetText(fmt::format("{}", requiredDiamondToFillEnergy));
     if (!SaveManager::HasSufficientMoney(MoneyType::Diamond, requiredDiamondToFillEnergy))
         return Warn(kNoDiamondWarning);
     SaveManager::DecreaseMoneyTypeCount(MoneyType::Diamond, requiredDiamondToFillEnergy);
     Quorvex::Analytics::AnalyticsBroadcaster::LogSpendVirtualCurrency(
         kFillUp, kFillUp, data::EnumName(MoneyType::Diamond), static_cast<float>(requiredDiamondToFillEnergy));
+    if (auto* sounds = shell::SoundManagerWwise::Instance.Get())
+        sounds->PlayEvent(shell::SoundManagerWwise::diamond_spent);
     energy->TakeTheEnergy(energy->MaxEnergyCount());
     ClosePanel();
 }
@@ -101,7 +128,8 @@ void EnergyVideoManager::ClosePanel() {
 }
 
 engine::Routine EnergyVideoManager::CloseLater() {
-    co_await engine::Seconds(kCloseDelaySeconds);
+    // Real seconds: the panel also opens over a paused level.
+    co_await engine::RealSeconds(kCloseDelaySeconds);
     engine::Object* top = &GetObject();
     while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
     engine::Object* canvas = top->Name() == "MenuCanvas" ? top : top->Find("MenuCanvas");

@@ -1,6 +1,7 @@
 #pragma once
 // The energy popup's two ways to refill now: a unit for a video, or the whole bar for diamonds.
 
+#include "commerce/ads/AdsManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 
@@ -11,9 +12,9 @@ class Text;
 
 namespace meta {
 
-// Prices the fill-up by the units missing each time it is shown. A choice locks the three buttons
-// and closes the popup a second later. The game has no rewarded-video service yet, so the video
-// button tells the player that no video is available.
+// Shows the fill-up price of the units missing, and charges the price of those missing at the tap,
+// so units that came in meanwhile are not paid for. A choice locks the three buttons and closes
+// the popup a real second later, so it closes over a paused level too.
 class EnergyVideoManager : public engine::Component {
 public:
     static constexpr int kDefaultRewardedHeartCount = 1;
@@ -25,6 +26,7 @@ public:
 
     void WatchVideoForHeart();
     void FillUpEnergy();
+    void OnAdsResult(commerce::AdsManager::ShowAdsResult result);
     int RequiredDiamondToFillEnergy() const { return requiredDiamondToFillEnergy; }
 
 protected:
@@ -33,6 +35,7 @@ protected:
 
 private:
     void SetButtonsInteractable(bool interactable);
+    int MissingUnitsPrice() const;
     void ClosePanel();
     engine::Routine CloseLater();
 

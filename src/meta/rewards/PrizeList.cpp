@@ -1,6 +1,7 @@
 #include "PrizeList.h"
 
 #include "data/save/SaveManager.h"
+#include "engine/core/Random.h"
 
 namespace meta {
 
@@ -20,6 +21,20 @@ void PrizeList::CalculateTotalProbability() {
         activePrizePool.push_back(prize);
         activePrizePool.back().cumulativePercentageOfChance = totalProbability;
     }
+}
+
+const data::CurrencyReward& PrizeList::SelectRandomReward() {
+    static const data::CurrencyReward fallback(data::MoneyType::Coin, kFallbackCoins, false, false);
+    const int draw = engine::Random::Shared().Range(0, totalProbability);
+    for (const auto& prize : activePrizePool)
+        if (prize.cumulativePercentageOfChance > draw) return prize.currencyReward;
+    return fallback;
+}
+
+data::CurrencyReward PrizeList::SelectRandomReward(int withMultiplier) {
+    const data::CurrencyReward& drawn = SelectRandomReward();
+    if (withMultiplier <= 0) return drawn;
+    return drawn * static_cast<float>(withMultiplier);
 }
 
 }  // namespace meta

@@ -23,6 +23,9 @@ public:
     // Streams the file at a path inside the storage; progress and the end come on later frames,
     // in that order. A path that climbs out of the storage fails.
     virtual void Download(std::string_view path, Progress progress, Done done) = 0;
+    // Stores bytes at a path inside the storage, replacing a file there only once all are
+    // written; the outcome comes on a later frame, with the cause when it failed.
+    virtual void Upload(std::string_view path, std::string bytes, Done done) = 0;
 
     // The implementation the game uses; src/app sets it.
     static FileStorageService* Get();

@@ -30,7 +30,8 @@ void GameCurrencyGoalAnimManager::OnDestroy() {
 }
 
 Object* GameCurrencyGoalAnimManager::FindAbove(const std::string& path) const {
-    for (Object* at = GetObject().Parent(); at; at = at->Parent())
+    // From the manager's own object up: the HUD and the top bar are its siblings' children.
+    for (Object* at = &GetObject(); at; at = at->Parent())
         if (Object* found = at->Find(path)) return found;
     return nullptr;
 }

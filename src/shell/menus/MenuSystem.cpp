@@ -10,6 +10,7 @@
 #include "level/GameStateManager.h"
 #include "shell/warnings/WarningPopupManager.h"
 #include "tutorial/GameTutorialManager.h"
+#include "tutorial/menu/FocusMaskManager.h"
 
 namespace shell {
 
@@ -243,6 +244,8 @@ bool MenuSystem::BackKeyIgnored() {
     // A guided step of the level must not be skipped by pausing or leaving.
     const level::GamePlayController* level = level::GamePlayController::Instance.Get();
     if (level && level->TutorialManager() && level->TutorialManager()->isTutorialActive) return true;
+    // Nor may a newcomer leave a screen whose buttons are still being shown.
+    if (tutorial::FocusMaskManager::Continues(NameOf(CurrentScreen(false)))) return true;
     // The level starts once its loading screen has covered the menu: closing it would leave the
     // level running without its screens.
     return NameOf(CurrentScreen(false)) == kLoadingScreenName;

@@ -1,5 +1,6 @@
 #include "WarningPopupManager.h"
 
+#include "meta/rewards/CoinConverter.h"
 #include "shell/menus/MenuSystem.h"
 #include "shell/menus/PopUpMenu.h"
 
@@ -17,6 +18,7 @@ void WarningPopupManager::Awake() {
     instance = this;
     menuSystem = GetObject().FindInParents<MenuSystem>();
     warningScreenParent = GetObject().FindInChildren<PopUpMenu>(true);
+    coinConverter = GetObject().FindInChildren<meta::CoinConverter>(true);
 }
 
 void WarningPopupManager::Start() {

@@ -6,6 +6,10 @@
 
 #include "engine/core/Object.h"
 
+namespace meta {
+class CoinConverter;
+}  // namespace meta
+
 namespace shell {
 
 class MenuSystem;
@@ -24,6 +28,9 @@ public:
     static void Describe(engine::Fields<WarningPopupManager>& fields);
 
     void ShowWarningByName(std::string sceenName);
+    // The converter of the window "NoCoinsPopupMenu", through which a coin shortfall is offered
+    // for diamonds; null when the popup has none.
+    meta::CoinConverter* CoinConverter() const { return coinConverter.Get(); }
     // For the windows' close buttons.
     void CloseWindow();
 
@@ -37,6 +44,7 @@ private:
 
     engine::Ref<MenuSystem> menuSystem;
     engine::Ref<PopUpMenu> warningScreenParent;
+    engine::Ref<meta::CoinConverter> coinConverter;
 };
 
 }  // namespace shell

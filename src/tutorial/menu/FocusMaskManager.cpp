@@ -66,8 +66,9 @@ const std::vector<engine::Ref<FocusedButton>>* FocusMaskManager::ButtonsOf(const
     return found == tutorialDictionary.end() ? nullptr : &found->second;
 }
 
+// A damaged negative place starts the menu over rather than pointing before its first button.
 int FocusMaskManager::SavedIndex(const std::string& menu) {
-    return SaveManager::GetTutorialButtonIndex(menu);
+    return std::max(0, SaveManager::GetTutorialButtonIndex(menu));
 }
 
 // Waking: the buttons of each menu in their order, and their listeners where the menu's tutorial
@@ -204,17 +205,12 @@ void FocusMaskManager::SetTheButtonIndex(const std::string& menu, int indexToSet
     if (menu != menuName) return;
     SpriteMaskAndMainFocusActivation(false);
     SaveManager::SetTutorialButtonIndex(menu, indexToSet);
+    // A delayed call of its own: a tab switched by this very press may have asked for its focus.
     if (IsTutorialContinues(menu)) {
-        StopRoutine(focusRoutine);
-        focusRoutine = StartRoutine(NextFocusRoutine());
+        CallLater("ShowFocus", kFocusDelay);
         return;
     }
     CompleteMenu(menu);
-}
-
-engine::Routine FocusMaskManager::NextFocusRoutine() {
-    co_await engine::Seconds(kFocusDelay);
-    ShowFocus();
 }
 
 void FocusMaskManager::CompleteMenu(const std::string& completedMenu) {

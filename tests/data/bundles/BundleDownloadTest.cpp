@@ -41,12 +41,12 @@ protected:
         for (int i = 0; i < count; ++i) engine::Engine::Frame(1.0 / 60);
     }
 
-    // Downloads a path and lets the answers arrive.
+    // Downloads a path and lets the answers arrive, a piece a frame.
     void Download(const std::string& path) {
         loader->Download(
             path, [this](std::string bytes) { received.push_back(std::move(bytes)); },
             [this](int64_t sent, int64_t total) { progress.emplace_back(sent, total); });
-        Frames(3);
+        Frames(6);
     }
 
     TempFolder folder{"bundle-download"};

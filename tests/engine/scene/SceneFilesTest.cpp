@@ -48,6 +48,14 @@ protected:
         std::filesystem::remove_all(root);
     }
     void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
+    // A scene with an empty "Tray", and the template of a dial to pool under it.
+    const Template& LoadDialAndTray() {
+        Write("Prefabs/Dial.xml", R"(<Object name="Dial"><Gauge/></Object>)");
+        Write("Scenes/Empty.xml", "<Scene><Object name='Tray'/></Scene>");
+        Scenes::SetBuilder(&SceneFiles::BuildScene);
+        Scenes::LoadNow("Empty");
+        return SceneFiles::RequireTemplate("Prefabs/Dial");
+    }
 
     std::filesystem::path root;
 };
@@ -107,11 +115,7 @@ TEST_F(SceneFilesTest, BadFilesNameFileAndLine) {
 }
 
 TEST_F(SceneFilesTest, PoolsReuseInstancesAndTolerateMisuse) {
-    Write("Prefabs/Dial.xml", R"(<Object name="Dial"><Gauge/></Object>)");
-    Write("Scenes/Empty.xml", "<Scene><Object name='Tray'/></Scene>");
-    Scenes::SetBuilder(&SceneFiles::BuildScene);
-    Scenes::LoadNow("Empty");
-    const Template& dial = SceneFiles::RequireTemplate("Prefabs/Dial");
+    const Template& dial = LoadDialAndTray();
     Pools::Create(dial, 2, 3);
     Pools::Create(dial, 2, 3);
     EXPECT_EQ(Pools::Available(dial), 3u);
@@ -130,6 +134,20 @@ TEST_F(SceneFilesTest, PoolsReuseInstancesAndTolerateMisuse) {
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(Pools::Spawn(dial, tray));
     Object& stranger = tray.AddChild("Stranger");
     EXPECT_FALSE(Pools::Despawn(stranger));
+}
+
+TEST_F(SceneFilesTest, PoolsTellTheirOwnInstancesFromOnesMadeBesideThem) {
+    const Template& dial = LoadDialAndTray();
+    Object& tray = *Scenes::Find("Tray");
+    SceneFiles::Instantiate(dial, tray);  // before the pool: not counted against it
+    Pools::Create(dial, 2, 1);
+    Pools::Spawn(dial, tray);
+    EXPECT_EQ(Pools::MadeByPools(), 1);
+    Pools::Spawn(dial, tray);  // none free: the pool grows by two
+    EXPECT_EQ(Pools::MadeByPools(), 3);
+    EXPECT_EQ(Pools::MadeBesidePools(), 0);
+    SceneFiles::Instantiate(dial, tray);  // one free in the pool, made beside it
+    EXPECT_EQ(Pools::MadeBesidePools(), 1);
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <chrono>
 
 #include "../../level/screens/ScreensFixture.h"
+#include "engine/core/App.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "local/LocalAds.h"
+#include "local/ScriptedOutcomes.h"
+#include "services/ServiceAnswers.h"
 
 namespace meta {
 namespace {
@@ -25,6 +30,9 @@ protected:
     void TearDown() override {
         ScreensTest::TearDown();
         engine::Clock::UseReal();
+        engine::Time::SetScale(1);
+        services::AdsService::Set(nullptr);
+        local::ScriptedOutcomes::Clear();
     }
     static int Balance() { return SaveManager::GetMoneyCount(MoneyType::Health); }
     static engine::Date Now() { return engine::Clock::Now(); }
@@ -35,6 +43,13 @@ protected:
         energy->CheckTimePassedForEnergy();
     }
     static engine::Date Due() { return engine::Date::FromBinary(SaveManager::GetTakeEnergyDate()); }
+    static void LeaveAndReturn() {
+        engine::App::Focused.Raise(false);
+        engine::App::Focused.Raise(true);
+        Frame();
+    }
+    static constexpr const char* kPopupTimer = "NotEnoughEnergyPopUp/Window/Timer/TimerText";
+    static constexpr const char* kFrame = "NotEnoughEnergyPopUp/Window/AlertFrame/";
 
     EnergyManager* energy = nullptr;
 };
@@ -121,6 +136,81 @@ TEST_F(EnergyManagerTest, ShortOfDiamondsTheBarStaysAsItIsAndAWarningSaysWhy) {
     EXPECT_EQ(Balance(), 3);
     EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Diamond), 50);
     EXPECT_TRUE(Shown("WarningPopupHolder/WarningPopup/Window/NoDiamondPopupMenu"));
+}
+
+TEST_F(EnergyManagerTest, TheMenusAndThePopupsCountdownsToOneDueDateBringOneUnit) {
+    Saved(3, -1);
+    Open("NotEnoughEnergyPopUp");
+    EXPECT_EQ(TextOf(kPopupTimer).substr(0, 6), "00:01:");
+    Seconds(62);
+    EXPECT_EQ(Balance(), 4);
+    EXPECT_GT(Due(), Now() + minutes(29));
+    // The popup's countdown counts on to the next unit, and a finished one started again at a
+    // return to the app takes nothing more.
+    EXPECT_EQ(TextOf(kPopupTimer).substr(0, 6), "00:29:");
+    LeaveAndReturn();
+    Seconds(2);
+    EXPECT_EQ(Balance(), 4);
+    EXPECT_EQ(TextOf("TopMenuMainMenu/ButtonHolder/EnergySystem/Timer/TimerText").substr(0, 6), "00:29:");
+}
+
+TEST_F(EnergyManagerTest, TheFillUpChargesForTheUnitsMissingAtTheTap) {
+    SaveManager::SetMoneyCount(MoneyType::Diamond, 500);
+    Saved(3, -1);
+    Open("NotEnoughEnergyPopUp");
+    EXPECT_EQ(TextOf(std::string(kFrame) + "FullUpEnergyButton/DiamondQuantityText"), "200");
+    Seconds(62);
+    ASSERT_EQ(Balance(), 4);
+    Press(std::string(kFrame) + "FullUpEnergyButton");
+    EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Diamond), 400);
+    EXPECT_EQ(Balance(), 5);
+}
+
+TEST_F(EnergyManagerTest, TheRefillPanelClosesInRealTimeOverAPausedLevel) {
+    SaveManager::SetMoneyCount(MoneyType::Diamond, 500);
+    Saved(4, -20);
+    Open("NotEnoughEnergyPopUp");
+    engine::Time::SetScale(0);
+    Press(std::string(kFrame) + "FullUpEnergyButton");
+    Seconds(1.7);
+    EXPECT_EQ(Balance(), 5);
+    EXPECT_FALSE(Shown("NotEnoughEnergyPopUp"));
+}
+
+TEST_F(EnergyManagerTest, AWatchedVideoBringsOneUnitAndAnythingElseNothing) {
+    services::ServiceAnswers::Install();
+    services::AdsService::Set(std::make_unique<local::LocalAds>());
+    struct Case {
+        const char* outcome;
+        int after;
+        bool closed;
+    } cases[] = {{"skip", 2, false}, {"fail", 2, false}, {"", 3, true}};
+    Saved(2, -20);
+    for (const auto& [outcome, after, closed] : cases) {
+        local::ScriptedOutcomes::Set(local::LocalAds::kServiceName, outcome);
+        Open("NotEnoughEnergyPopUp");
+        Press(std::string(kFrame) + "WatchAdButton");
+        Seconds(5.5);
+        EXPECT_EQ(Balance(), after) << outcome;
+        EXPECT_EQ(Shown("NotEnoughEnergyPopUp"), !closed) << outcome;
+        if (!closed) menus->GoBack(0);
+        Frame();
+    }
+    local::ScriptedOutcomes::Set(local::LocalAds::kServiceName, "unavailable");
+    Open("NotEnoughEnergyPopUp");
+    Press(std::string(kFrame) + "WatchAdButton");
+    Seconds(0.6);
+    EXPECT_TRUE(Shown("WarningPopupHolder/WarningPopup/Window/NoVideoPopup"));
+    EXPECT_EQ(Balance(), 3);
+}
+
+TEST_F(EnergyManagerTest, ALaunchLongAfterTheDueDateRefillsEveryIntervalPassed) {
+    SaveManager::SetMoneyCount(MoneyType::Health, 2);
+    SaveManager::SetEnergyTakeTime((Now() - minutes(75)).ToBinary());
+    engine::Scenes::LoadNow("MainMenu");
+    Frame(2);
+    EXPECT_EQ(Balance(), 5);
+    EXPECT_FALSE(Shown("TopMenuMainMenu/ButtonHolder/EnergySystem/Timer"));
 }
 
 }  // namespace

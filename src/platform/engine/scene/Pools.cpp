@@ -16,6 +16,8 @@ struct Pool {
     int growth = 1;
     std::vector<Ref<Object>> idle;
     Ref<Object> holder;
+    long madeBefore = 0;  // instantiations of the template before it had a pool
+    long grown = 0;
 };
 
 std::map<const Template*, Pool> pools;
@@ -43,13 +45,16 @@ void Grow(Pool& pool, int count) {
         Object& made = SceneFiles::Instantiate(*pool.source, *holder);
         members[&made] = Member{&made, pool.source};
         pool.idle.emplace_back(&made);
+        ++pool.grown;
     }
 }
 
 }  // namespace
 
 void Pools::Create(const Template& source, int growth, int minimum) {
+    const bool isNew = !pools.contains(&source);
     Pool& pool = pools[&source];
+    if (isNew) pool.madeBefore = SceneFiles::InstantiatedCount(source);
     pool.source = &source;
     pool.growth = std::max(1, growth);
     std::erase_if(pool.idle, [](const Ref<Object>& member) { return !member; });
@@ -109,6 +114,19 @@ size_t Pools::Available(const Template& source) {
     if (it == pools.end()) return 0;
     return static_cast<size_t>(std::count_if(it->second.idle.begin(), it->second.idle.end(),
                                              [](const Ref<Object>& member) { return static_cast<bool>(member); }));
+}
+
+long Pools::MadeBesidePools() {
+    long beside = 0;
+    for (const auto& [source, pool] : pools)
+        beside += SceneFiles::InstantiatedCount(*source) - pool.madeBefore - pool.grown;
+    return beside;
+}
+
+long Pools::MadeByPools() {
+    long grown = 0;
+    for (const auto& [source, pool] : pools) grown += pool.grown;
+    return grown;
 }
 
 void Pools::Clear() {

@@ -18,6 +18,11 @@ public:
     static bool Despawn(Object& object);
     static void Remove(const Template& source);
     static size_t Available(const Template& source);
+    // Instances of pooled templates made since `Create` other than by the pools themselves, which
+    // grow only when none is free.
+    static long MadeBesidePools();
+    // Instances the pools have made since `Create`, each when none was free.
+    static long MadeByPools();
     static void Clear();
 };
 

@@ -1,4 +1,5 @@
 #include "SceneFiles.h"
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,9 @@
 namespace engine {
 
 namespace {
+
+// Instantiations by template, so that tools can tell pooled objects from ones made beside their pool.
+std::unordered_map<const Template*, long> instantiations;
 
 constexpr int kMaxTemplateDepth = 16;  // deeper nesting is a cycle
 
@@ -233,7 +237,13 @@ const Template& SceneFiles::RequireTemplate(std::string_view path) {
 }
 
 Object& SceneFiles::Instantiate(const Template& source, Object& parent) {
+    ++instantiations[&source];
     return BuildAndActivate(source.Root(), parent);
+}
+
+long SceneFiles::InstantiatedCount(const Template& source) {
+    auto it = instantiations.find(&source);
+    return it == instantiations.end() ? 0 : it->second;
 }
 
 Object& SceneFiles::Build(const Node& node, Object& parent) {

@@ -37,6 +37,8 @@ public:
     static const Template& RequireTemplate(std::string_view path);
     // Builds a template's objects under a parent; they wake and enable at once when the parent is active.
     static Object& Instantiate(const Template& source, Object& parent);
+    // How many times a template has been instantiated in this run.
+    static long InstantiatedCount(const Template& source);
     // Builds the scene "Scenes/NAME.xml", not yet activated.
     static std::unique_ptr<Scene> BuildScene(const std::string& name);
     // Builds objects from an element (its `from` already merged), under a parent.

@@ -1,0 +1,7 @@
+#include "CurrencyImage.h"
+
+namespace meta {
+
+ENGINE_TYPE(CurrencyImage);
+
+}  // namespace meta
