@@ -22,6 +22,7 @@
 #include "engine/ui/Screen.h"
 #include "local/LocalAds.h"
 #include "local/LocalDependencyCheck.h"
+#include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
 #include "local/ScriptedOutcomes.h"
 #include "meta/energy/EnergyManager.h"
@@ -290,6 +291,7 @@ void Driver::Service(const Command& command) {
     std::span<const std::string_view> known;
     if (name == local::LocalRemoteConfig::kServiceName) known = local::LocalRemoteConfig::kOutcomes;
     if (name == local::LocalDependencyCheck::kServiceName) known = local::LocalDependencyCheck::kOutcomes;
+    if (name == local::LocalFileStorage::kServiceName) known = local::LocalFileStorage::kOutcomes;
     if (name == local::LocalAds::kServiceName) known = local::LocalAds::kOutcomes;
     if (known.empty()) throw CommandFailed(fmt::format("no local service \"{}\"", name));
     if (outcome != "normal" && std::ranges::find(known, outcome) == known.end())
@@ -320,6 +322,9 @@ void Driver::Relaunch(const Command& command) {
     host_->Shutdown();
     std::fflush(stdout);
     std::vector<std::string> args = relaunchArgs_;
+    // The device's clock runs on across the restart, where the script has moved it.
+    args.push_back("--now");
+    args.push_back(engine::Clock::UtcNow().ToIso());
     args.push_back("--resume-at");
     args.push_back(std::to_string(current_ + 1));
     std::vector<char*> argv;

@@ -36,12 +36,9 @@ void BoostManager::OnDestroy() {
 }
 
 void BoostManager::OnEnable() {
-    if (playRandomButton) playRandomButton->SetActive(true);
-    if (data::SaveManager::GetExperienceLevel() < kFirstBoostExperienceLevel) {
-        if (playRandomButton) playRandomButton->SetActive(false);
-        GetObject().SetActive(false);
-        return;
-    }
+    const bool offered = data::SaveManager::GetExperienceLevel() >= kFirstBoostExperienceLevel;
+    ShowRow(offered);
+    if (!offered) return;
     for (const auto& boostButton : boostButtons) {
         engine::Button* button = boostButton ? boostButton->GetButton() : nullptr;
         if (!button) continue;
@@ -54,6 +51,13 @@ void BoostManager::OnEnable() {
                                                 LifeFlag()));
     }
     ResetBoosts();
+}
+
+// The row hides its parts rather than itself, so that it looks again each time the details open.
+void BoostManager::ShowRow(bool shown) {
+    engine::Object& row = GetObject();
+    for (size_t i = 0; i < row.ChildCount(); ++i) row.Child(i).SetActive(shown);
+    if (playRandomButton) playRandomButton->SetActive(shown);
 }
 
 // Only the toggles added here go; the buttons keep their own click sound.

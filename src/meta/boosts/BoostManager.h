@@ -56,6 +56,7 @@ protected:
 
 private:
     static bool LevelMenuTutorialRuns();
+    void ShowRow(bool shown);
 
     static inline engine::Ref<BoostManager> instance;
 

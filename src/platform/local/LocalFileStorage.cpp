@@ -69,21 +69,25 @@ void LocalFileStorage::Download(std::string_view path, Progress progress, Done d
     services::ServiceAnswers::Post([this, stream] { SendPiece(stream); }, life_);
 }
 
-// One piece a frame, as a network would bring it; the scripted outcomes strike after the first.
+// One piece a frame, as a network would bring it. A scripted break or cancellation strikes
+// halfway through the file, after at most one piece, so that a small file is cut off too.
 void LocalFileStorage::SendPiece(std::shared_ptr<Stream> stream) {
     const std::string outcome = ScriptedOutcomes::Get(kServiceName);
     if (outcome == "silent") return;
-    if (stream->firstPieceSent && outcome == "fail") return stream->done(TaskOutcome::Faulted, "the connection broke");
-    if (stream->firstPieceSent && outcome == "cancel") return stream->done(TaskOutcome::Canceled, "cancelled");
+    const bool interrupted = outcome == "fail" || outcome == "cancel";
+    if (interrupted && stream->firstPieceSent)
+        return stream->done(outcome == "fail" ? TaskOutcome::Faulted : TaskOutcome::Canceled,
+                            outcome == "fail" ? "the connection broke" : "cancelled");
+    const int64_t piece = interrupted ? std::min(kPieceBytes, stream->total / 2) : kPieceBytes;
     const size_t had = stream->bytes.size();
-    stream->bytes.resize(had + size_t(kPieceBytes));
-    stream->in.read(stream->bytes.data() + had, kPieceBytes);
+    stream->bytes.resize(had + size_t(piece));
+    stream->in.read(stream->bytes.data() + had, piece);
     stream->bytes.resize(had + size_t(stream->in.gcount()));
     stream->firstPieceSent = true;
     const auto sent = static_cast<int64_t>(stream->bytes.size());
     if (stream->progress) stream->progress(sent, stream->total);
     if (stream->in.bad()) return stream->done(TaskOutcome::Faulted, "the file cannot be read");
-    if (stream->in.eof() || sent >= stream->total)
+    if (!interrupted && (stream->in.eof() || sent >= stream->total))
         return stream->done(TaskOutcome::Completed, std::move(stream->bytes));
     services::ServiceAnswers::Post([this, stream] { SendPiece(stream); }, life_);
 }

@@ -15,8 +15,8 @@ namespace local {
 // then all the bytes. Uploads are written whole under a temporary name and renamed into place.
 // A path must stay inside the storage folder, also through links.
 //
-// Scripted outcomes (service "storage"): "fail" breaks a download after its first piece and
-// fails an upload, "cancel" cancels them there, "silent" never answers.
+// Scripted outcomes (service "storage"): "fail" breaks a download halfway, after at most one
+// piece, and fails an upload; "cancel" cancels them there; "silent" never answers.
 class LocalFileStorage final : public services::FileStorageService {
 public:
     static constexpr const char* kFolderName = "storage";

@@ -66,8 +66,9 @@ const std::vector<engine::Ref<FocusedButton>>* FocusMaskManager::ButtonsOf(const
     return found == tutorialDictionary.end() ? nullptr : &found->second;
 }
 
+// A damaged negative place starts the menu over rather than pointing before its first button.
 int FocusMaskManager::SavedIndex(const std::string& menu) {
-    return SaveManager::GetTutorialButtonIndex(menu);
+    return std::max(0, SaveManager::GetTutorialButtonIndex(menu));
 }
 
 // Waking: the buttons of each menu in their order, and their listeners where the menu's tutorial

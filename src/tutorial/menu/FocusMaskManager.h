@@ -45,6 +45,8 @@ public:
     bool IsTutorialContinues(const std::string& menuName) const;
     // The same for callers that may run without a manager in the scene.
     static bool Continues(const std::string& menuName);
+    // The order number of the menu's next button; 10000 once the menu is done.
+    static int SavedIndex(const std::string& menu);
 
     void ShowFocusForMenu(shell::MenuScreen* screen);
     void ShowFocusForString(std::string customName);
@@ -71,7 +73,6 @@ private:
     engine::Routine PopupCheckRoutine();
     void CollectButtons();
     void CompleteMenu(const std::string& completedMenu);
-    static int SavedIndex(const std::string& menu);
 
     engine::Ref<engine::Object> focusMaskObject;
     engine::Ref<engine::Object> spriteMaskObject;

@@ -1,7 +1,6 @@
 #include "FocusedButton.h"
 
 #include "FocusMaskManager.h"
-#include "data/save/SaveManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -11,8 +10,6 @@
 namespace tutorial {
 
 ENGINE_TYPE(FocusedButton);
-
-using data::SaveManager;
 
 void FocusedButton::Describe(engine::Fields<FocusedButton>& fields) {
     fields("menuName", &FocusedButton::menuName)("OrderNumber", &FocusedButton::OrderNumber)(
@@ -69,7 +66,7 @@ void FocusedButton::FocusMaskMoveToNext() {
     FocusMaskManager* manager = FocusMaskManager::Instance.Get();
     if (!manager) return;
     const std::string& menu = GetMenuName();
-    if (SaveManager::GetTutorialButtonIndex(menu) != OrderNumber) return;
+    if (FocusMaskManager::SavedIndex(menu) != OrderNumber) return;
     if (tutor) tutor->SetActive(false);
     manager->SetTheButtonIndex(menu, OrderNumber + 1);
 }

@@ -45,6 +45,8 @@ void LevelButton::Awake() {
     if (!levelDetails) levelDetails = FindNearby<LevelDetails>(GetObject());
     if (!levelButtonHighlight) levelButtonHighlight = GetObject().FindInParents<LevelButtonHighlight>();
     if (!levelButtonImage) levelButtonImage = GetObject().Get<engine::Image>();
+    // Only the selected button glows; the list's highlight switches it on.
+    if (levelSelectHighlightImage) levelSelectHighlightImage->SetEnabled(false);
 }
 
 void LevelButton::Init() {

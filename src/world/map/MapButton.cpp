@@ -97,6 +97,10 @@ void MapButton::Start() {
         coinPrice = maps->GetCoinByMapID(mapID);
         diamondPrice = maps->GetDiamondByMapID(mapID);
         requiredStarAmount = maps->GetStarByMapID(mapID);
+        // The remote changes of the map table apply when the main menu starts, after the islands
+        // were placed: the building state is taken again from the table as it is now.
+        for (const auto& row : maps->mapRequirementsArray)
+            if (row.mapID == mapID) isUnderConstruction = row.isUnderConstruction;
     }
     if (shell::Cheater::IsActive && shell::Cheater::Instance && shell::Cheater::Instance->initialRequirementStars > 0)
         requiredStarAmount = shell::Cheater::Instance->initialRequirementStars;

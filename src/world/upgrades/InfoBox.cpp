@@ -17,6 +17,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprites.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
@@ -148,12 +149,16 @@ void InfoBox::OnDestroy() {
     InteriorVisualsParent::OnInteriorVisualUpgrade.Remove(this, &InfoBox::OnInteriorUpgraded);
 }
 
-// A timed upgrade that ends by itself must not leave its finish price on the button.
+// A timed upgrade that ends by itself must not leave its finish price on the button, nor the old
+// stars in the list.
 void InfoBox::OnInteriorUpgraded(data::InteriorItemType type, int mapID) {
+    data::DataManager* map = CurrentMap();
+    if (!map || !ActiveAndEnabled() || mapID != CurrentMapID()) return;
+    if (upgradeMenuInParent)
+        for (const auto& button : upgradeMenuInParent->UpgradeObjects())
+            if (button && button->UpgradableObject().interiorItemType == type) button->ChangeButtonInfo(*map);
     UpgradeObject* shown = currentUpgradeObject.Get();
-    if (!shown || !ActiveAndEnabled() || mapID != CurrentMapID()) return;
-    if (shown->UpgradableObject().interiorItemType != type) return;
-    if (auto* map = CurrentMap()) SetInfoBoxDetails(shown, mapID, *map);
+    if (shown && shown->UpgradableObject().interiorItemType == type) SetInfoBoxDetails(shown, mapID, *map);
 }
 
 // Showing a thing.
@@ -280,10 +285,19 @@ void InfoBox::GetInfoBoxImage(UpgradeObject* button, int, int upgradeToLevel, co
     ShowPicture(sprite);
 }
 
+// Pictures are drawn at their own size within the picture's box: large stations shrink to fit, small
+// dishes grow a little, never so far that their outlines blur.
 void InfoBox::ShowPicture(engine::SpriteName sprite) {
     if (!upgradeImage) return;
-    upgradeImage->GetObject().SetActive(!sprite.Empty());
-    if (!sprite.Empty()) upgradeImage->SetSprite(sprite.value);
+    engine::Object& picture = upgradeImage->GetObject();
+    picture.SetActive(!sprite.Empty());
+    if (sprite.Empty()) return;
+    upgradeImage->SetSprite(sprite.value);
+    if (pictureBox.x <= 0) pictureBox = picture.GetTransform().size;
+    const engine::Sprite* drawn = engine::Sprites::Find(sprite.value);
+    if (!drawn || drawn->size.x <= 0 || drawn->size.y <= 0) return;
+    const float fit = std::min(pictureBox.x / drawn->size.x, pictureBox.y / drawn->size.y);
+    picture.SetSize(drawn->size * std::min(fit, kMostPictureGrowth));
 }
 
 void InfoBox::ChangeUpgradeSettingsAccordingToUpgradeVal(UpgradeObject* button, int mapID, int upgradeToLevel) {

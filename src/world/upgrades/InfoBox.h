@@ -2,6 +2,7 @@
 // The box beside the upgrade list that shows the chosen thing and buys its next level.
 
 #include <array>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ public:
     static constexpr float kSecondsPerDiamond = 90.0f;
     // The term both prices read while a menu tutorial makes the upgrade free.
     static constexpr const char* kFreeText = "FREE";
+    static constexpr float kMostPictureGrowth = 1.3f;
 
     static void Describe(engine::Fields<InfoBox>& fields);
 
@@ -135,6 +137,8 @@ private:
     engine::Ref<shell::CountDownTimer> countDownTimerComponent;
     int neededDiamond = 0;
     engine::Date countDownEnd;
+    // The picture's box as the scene has it.
+    glm::vec2 pictureBox{0};
 };
 
 }  // namespace world

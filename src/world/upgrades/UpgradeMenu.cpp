@@ -153,6 +153,8 @@ void UpgradeMenu::CreateUpgradeObjectList(KitchenUpgrade tab) {
         UpgradeObject* button = InstantiateTheButton();
         if (!button) return;
         button->SetUpgradableObject(thing);
+        // Named for its thing, so that guided steps and scripts can point at it.
+        button->GetObject().SetName(thing.GetUpgradeName());
         button->ChangeButtonInfo(*map);
     }
 }

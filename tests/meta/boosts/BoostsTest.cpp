@@ -54,9 +54,8 @@ protected:
 TEST_F(BoostsTest, TheBoostsAreOfferedFromTheThirdExperienceLevelOn) {
     for (const auto& [experience, offered] : {std::pair{2, false}, std::pair{3, true}}) {
         SaveManager::SetExperienceLevel(experience);
-        Part("BoostRow").SetActive(true);
         ShowDetails();
-        EXPECT_EQ(Part("BoostRow").ActiveInHierarchy(), offered) << experience;
+        EXPECT_EQ(Part("BoostRow/Boosts").ActiveInHierarchy(), offered) << experience;
         EXPECT_EQ(Part("PlayWithRandomBoostButton").ActiveInHierarchy(), offered) << experience;
     }
 }
@@ -144,8 +143,10 @@ TEST_F(BoostsTest, AfterAFailedLevelTheFirstHeldBoostIsOfferedAndEquipped) {
         SaveManager::SetMoneyCount(MoneyType::BoostBurnProof, burnProof);
         ShowDetails();
         engine::Object& popup = engine::SceneFiles::Instantiate(source, Find("MainMenu/MenuCanvas"));
-        Seconds(0.6);
+        // Hidden until shown, as the menu stack leaves every screen of the scene.
         engine::Object& window = *popup.Find("NeedBoosterPopUp");
+        window.SetActive(false);
+        Seconds(0.6);
         EXPECT_EQ(window.ActiveInHierarchy(), offered != nullptr);
         if (offered) {
             EXPECT_EQ(popup.Find("NeedBoosterPopUp/BoosterImage")->Get<engine::Image>()->sprite.value, offered);

@@ -172,6 +172,15 @@ TEST_F(FocusMaskManagerTest, ANewcomerIsWalkedThroughTheLevelListOneButtonAtATim
     EXPECT_EQ(Saved(kLevelMenu), FocusMaskManager::kCompletedIndex);
 }
 
+TEST_F(FocusMaskManagerTest, ADamagedNegativePlaceStartsTheMenuOver) {
+    SaveManager::SetTutorialButtonIndex(kLevelMenu, -3);
+    LoadMenus();
+    Open(kLevelMenu);
+    EXPECT_EQ(Focused(), "Upgrades");
+    Tap("MainMenu(LevelMenu)/Upgrades");
+    EXPECT_EQ(Saved(kLevelMenu), 1);
+}
+
 TEST_F(FocusMaskManagerTest, TheTutorialResumesAtTheSavedButtonAfterARestart) {
     SaveManager::SetTutorialButtonIndex(kLevelMenu, 2);
     LoadMenus();

@@ -88,14 +88,15 @@ TEST_F(LevelListTest, ALevelAfterOneWithoutAStarIsLockedEvenWithStarsOfItsOwn) {
 
 // The tiles follow the designed goal groups of the sub-level each level plays next.
 TEST_F(LevelListTest, EachTileWearsTheDifficultyOfTheSubLevelItPlaysNext) {
-    std::vector<int> stars = Passed(30);
-    for (size_t i = 0; i < stars.size(); ++i) stars[i] = static_cast<int>(i % 4);
+    // Levels 1 to 30 with one to three stars, the rest with none: every sub-level is played next somewhere.
+    std::vector<int> stars(kLevels, 0);
+    for (size_t i = 0; i < 30; ++i) stars[i] = static_cast<int>(i % 3) + 1;
     ShowWithStars(stars);
     const auto looks = StarDifficultyContainerInfo::Load();
     ASSERT_TRUE(looks);
     const auto& levels = common->dataManager->LevelInfoList()->LevelList;
     std::vector<level::StarDifficulty> seen;
-    for (int index = 0; index < 30; ++index) {
+    for (int index = 0; index < kLevels; ++index) {
         const auto difficulty = levels[index].targetGroups[std::min(stars[index], 2)].starDifficulty;
         seen.push_back(difficulty);
         const auto* tile = Button(index + 1).GetObject().Find("Tile")->Get<engine::Image>();
