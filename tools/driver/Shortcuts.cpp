@@ -42,6 +42,9 @@ int ParseWhole(const std::string& text, int low, int high, const char* what) {
 void PrepareProgress(int mapID, int levelID) {
     // The first-run values the game logo sets on the way in (the first experience level among them).
     if (!data::SaveManager::HasInitialized()) data::SaveManager::Init();
+    // Such a player has opened the game before: the main menu does not send them to the first level
+    // again, nor start the menu tutorial over.
+    data::SaveManager::SetFirstOpen(true);
     const std::string mapName = data::MapId::Text(mapID);
     data::SaveManager::SaveIsMapPurchased(mapName, true);
     data::LevelUnlockInfo stars = data::SaveManager::GetLevelUnlockInfo(mapName).value_or(data::LevelUnlockInfo());

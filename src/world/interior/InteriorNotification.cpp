@@ -1,10 +1,12 @@
 #include "InteriorNotification.h"
 
 #include "data/EnumName.h"
+#include "data/bundles/GameCanvasInitializer.h"
 #include "data/maps/DataManager.h"
 #include "data/save/MapId.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Object.h"
+#include "world/map/MapInfoSetter.h"
 #include "world/upgrades/ShopNotification.h"
 
 namespace world {
@@ -27,7 +29,9 @@ void InteriorNotification::OnEnable() {
 }
 
 void InteriorNotification::SetNotificationCount() {
-    const int mapID = 0;
+    const auto* window = GetObject().FindInParents<MapInfoSetter>();
+    if (!window || window->MapID().empty()) return;
+    const int mapID = data::GameCanvasInitializer::ConvertStringMapIDToInt(window->MapID());
     if (mapID <= 0) return;
     // The design table itself: the badge ignores remote price changes.
     const auto table = data::DataManager::LoadData<data::InteriorInfoList>(mapID, "InteriorInfoList");

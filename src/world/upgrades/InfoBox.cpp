@@ -23,11 +23,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "meta/rewards/CoinConverter.h"
 #include "shell/developer/Cheater.h"
 #include "shell/effects/ParticleManager.h"
 #include "shell/localization/TextUtil.h"
 #include "shell/toolkit/CountDownTimer.h"
 #include "shell/warnings/WarningPopupManager.h"
+#include "tutorial/menu/FocusMaskManager.h"
 #include "world/interior/InteriorVisualsController.h"
 #include "world/interior/InteriorVisualsParent.h"
 
@@ -373,8 +375,7 @@ bool InfoBox::IsTutorialRunning(const char* tabName) {
     if (shell::Cheater::IsActive && shell::Cheater::Instance &&
         !shell::Cheater::Instance->CheaterOptions.EnableTutorial)
         return false;
-    (void)tabName;
-    return false;
+    return tutorial::FocusMaskManager::Continues(tabName);
 }
 
 bool InfoBox::IsTutorialOf(const data::UpgradableObject& thing) const {
@@ -411,7 +412,15 @@ bool InfoBox::PayOrOfferShortfall() {
     }
     auto* warnings = shell::WarningPopupManager::Instance();
     if (!warnings) return false;
-    warnings->ShowWarningByName(coinsEnough ? kNoDiamondWarning : kNoCoinWarning);
+    if (coinsEnough) {
+        warnings->ShowWarningByName(kNoDiamondWarning);
+        return false;
+    }
+    // Coins are offered for diamonds; without the converter the plain warning says they are short.
+    if (meta::CoinConverter* converter = warnings->CoinConverter())
+        converter->SetAndShowNotEnoughCoinPopup(currentCoinCost);
+    else
+        warnings->ShowWarningByName(kNoCoinWarning);
     return false;
 }
 

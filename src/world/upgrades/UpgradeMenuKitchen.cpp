@@ -3,6 +3,8 @@
 #include "ChangeUpgradeUITab.h"
 #include "data/runtime/EnumParser.h"
 #include "engine/core/Object.h"
+#include "shell/menus/MenuScreen.h"
+#include "tutorial/menu/FocusMaskManager.h"
 
 namespace world {
 
@@ -57,13 +59,14 @@ void UpgradeMenuKitchen::ChangeTab(KitchenUpgrade tab) {
     if (tab == KitchenUpgrade::Level) {
         if (upgradeWindow) upgradeWindow->SetActive(false);
         if (levelWindow) levelWindow->SetActive(true);
-        // The level list's menu tutorial takes the focus here.
+        if (auto* focus = tutorial::FocusMaskManager::Instance.Get())
+            focus->ShowFocusForMenu(GetObject().FindInParents<shell::MenuScreen>());
         return;
     }
     if (upgradeWindow) upgradeWindow->SetActive(true);
     if (levelWindow) levelWindow->SetActive(false);
     InitKitchenButtons(tab);
-    // The tab's menu tutorial takes the focus here.
+    if (auto* focus = tutorial::FocusMaskManager::Instance.Get()) focus->ShowFocusForString(KitchenUpgradeName(tab));
 }
 
 }  // namespace world
