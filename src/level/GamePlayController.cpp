@@ -106,6 +106,7 @@ void GamePlayController::Describe(engine::Fields<GamePlayController>& fields) {
     fields.Call("GoToMainMenuWithLevelScreen", &GamePlayController::GoToMainMenuWithLevelScreen);
     fields.Call("EndOfTheGame", &GamePlayController::EndOfTheGame);
     fields.Call("RescueWithBoost", &GamePlayController::RescueWithBoost);
+    fields.Call("GiveRewardForConsecutiveWins", &GamePlayController::GiveRewardForConsecutiveWins);
     fields.Call("ResetTheTimerForBoostCustomerRescue", &GamePlayController::ResetTheTimerForBoostCustomerRescue);
     fields.Call("RemoveCombo", &GamePlayController::RemoveCombo);
     fields.Call("ChangeUpgradable", &GamePlayController::ChangeUpgradable);

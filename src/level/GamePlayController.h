@@ -128,6 +128,9 @@ public:
     // End-of-level records.
     void UpgradeMapInfoOnEndOfTheGame();
     void PlayedLevelCountAnalytics(int subLevelId, int levelId, int playCount);
+    // After four wins in a row, a prize from the possible rewards through the reward popup. No
+    // code calls it; a control may.
+    void GiveRewardForConsecutiveWins();
 
     // Pools: items per food kind, combo texts, customers.
     const engine::Template* SpawnNewPool(const data::FoodTypeData& foodType);

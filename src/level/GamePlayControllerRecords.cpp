@@ -5,11 +5,14 @@
 
 #include "GamePlayController.h"
 #include "commerce/analytics/AnalyticsBroadcaster.h"
+#include "data/EnumName.h"
 #include "data/common/CommonDataManager.h"
 #include "data/maps/MapRequirementsInfo.h"
 #include "data/runtime/CommonVariables.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Log.h"
+#include "meta/rewards/RewardPopup.h"
+#include "shell/menus/MenuSystem.h"
 
 namespace level {
 
@@ -19,6 +22,7 @@ using Quorvex::Analytics::AnalyticsBroadcaster;
 
 constexpr int kHighestStars = 3;
 constexpr int kLastNumberedCompletionLevel = 30;
+constexpr int kWinsForAReward = 4;
 
 // Grows a per-level or per-map list so that an index of it can be written.
 void Fit(std::vector<int>& list, size_t index) {
@@ -134,6 +138,21 @@ void GamePlayController::PlayedLevelCountAnalytics(int subLevelId, int levelId, 
     AnalyticsBroadcaster::LogCustomEvent("Level_Replay",
                                          fmt::format("Map{:02}_Level{:02}-{}", mapID, levelId + 1, subLevelId),
                                          static_cast<float>(playCount));
+}
+
+void GamePlayController::GiveRewardForConsecutiveWins() {
+    const auto& variables = data::CommonVariables::Instance;
+    auto& common = data::CommonDataManager::Instance;
+    if (!variables || variables->ConsecutiveWinCount < kWinsForAReward || !common || !common->possibleRewardList)
+        return;
+    auto* screen = menuSystem ? menuSystem->GetScreen(meta::RewardPopup::kScreenName) : nullptr;
+    auto* popup = screen ? screen->GetObject().Get<meta::RewardPopup>() : nullptr;
+    if (!popup) return;
+    const data::CurrencyReward reward = common->possibleRewardList->SelectRandomReward();
+    menuSystem->ShowScreen(screen, shell::MenuSystem::kDefaultFade, nullptr);
+    popup->GiveReward(reward);
+    AnalyticsBroadcaster::LogEarnVirtualCurrency("RewardPopUp", "Consecutive_Wins", data::EnumName(reward.type),
+                                                 static_cast<float>(reward.amount));
 }
 
 }  // namespace level

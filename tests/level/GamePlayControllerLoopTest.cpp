@@ -26,7 +26,6 @@
 #include "level/customers/CustomerCell.h"
 #include "shell/menus/MenuSystem.h"
 #include "shell/menus/PopUpMenu.h"
-#include "tutorial/GameTutorialManager.h"
 
 using namespace level;
 
@@ -57,7 +56,6 @@ protected:
     void SetUp() override {
         OpenScene();
         auto& root = scene.Root();
-        root.Add<tutorial::GameTutorialManager>();
         root.AddChild("Variables").Add<data::CommonVariables>();
         common = &root.AddChild("Common").Add<data::CommonDataManager>();
         common->SetDataManager(1);

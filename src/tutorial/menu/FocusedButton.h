@@ -17,8 +17,9 @@ namespace tutorial {
 class FocusedButton : public engine::Component {
 public:
     static constexpr float kMoveToNextDelay = 0.01f;
-    // The level's tutor, which a press puts away.
-    static constexpr const char* kTutorPath = "MenuCanvas/TutorialPanel";
+    // The menu tutorial's tutor, which a press puts away until the next focus. (Not the level's,
+    // which would then stay hidden through the next level started from the menu.)
+    static constexpr const char* kTutorPath = "MenuCanvas/FocusMask/TutorialPanel";
 
     static void Describe(engine::Fields<FocusedButton>& fields);
 

@@ -58,8 +58,8 @@ void LevelButton::Init() {
     if (starManager) starManager->Init();
 }
 
-void LevelButton::OnButtonClick(std::string tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+// A level's tap makes the level-selected sound in place of the plain click.
+void LevelButton::OnButtonClick(std::string) {
     if (auto* sounds = shell::SoundManagerWwise::Instance.Get())
         sounds->PlayEvent(shell::SoundManagerWwise::ui_level_selected);
     ButtonSelected();

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/ui/Image.h"
+#include "world/interior/InteriorVisualsParent.h"
 
 namespace world {
 
@@ -43,6 +44,7 @@ void MapButtonInitializer::PlaceIslands() {
         copy.SetPosition({0, 0});
         copy.SetScale({1, 1, 1});
         if (auto* picture = copy.Get<engine::Image>()) picture->SetSprite(row.mapButtonSprite.value);
+        if (auto* interior = copy.FindInChildren<InteriorVisualsParent>(true)) interior->SetMapID(row.mapID);
         MapButton* button = copy.FindInChildren<MapButton>(true);
         if (!button) continue;
         button->SetMapID(row.mapID);

@@ -42,6 +42,7 @@ constexpr const char* kFreeBadge = "FreeBadge";
 constexpr const char* kCloudFolder = "ANDROID";
 constexpr const char* kBundleFolder = "AssetBundles";
 constexpr const char* kTemporarySuffix = ".download";
+constexpr const char* kPercentText = "Bar/Percent";
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -231,7 +232,8 @@ void MapInfoSetter::ShowPercent() {
     if (!downloadProgress) return;
     if (auto* bar = downloadProgress->FindInChildren<AssetBundleDownloadProgressBar>(true))
         bar->SetProgressRatio(totalDownloadProgress);
-    if (auto* text = downloadProgress->FindInChildren<engine::Text>(true))
+    engine::Object* percent = downloadProgress->Find(kPercentText);
+    if (auto* text = percent ? percent->Get<engine::Text>() : downloadProgress->FindInChildren<engine::Text>(true))
         text->SetText(engine::Localization::FixRightToLeft(fmt::format("{}%", totalDownloadProgress)));
 }
 
@@ -261,7 +263,7 @@ void MapInfoSetter::SetBuyButtonForDownloadingAssets() {
     for (int bundle = 0; bundle < static_cast<int>(kBundleSuffixes.size()); ++bundle) {
         const std::string& suffix = kBundleSuffixes[size_t(bundle)];
         const std::string localPath = savePath + suffix;
-        if (fs::exists(localPath, error)) continue;
+        if (fs::is_regular_file(localPath, error)) continue;
         engine::Ref<MapInfoSetter> self(this);
         loader->Download(
             downloadPath + suffix,
@@ -269,12 +271,15 @@ void MapInfoSetter::SetBuyButtonForDownloadingAssets() {
                 if (self) self->OnBundleDone(*download, bundle, localPath, std::move(bytes));
             },
             [self, download, bundle](int64_t transferred, int64_t total) {
-                if (self && self->mapID == download->mapID) self->OnBundleProgress(bundle, transferred, total);
+                if (self && self->mapID == download->mapID)
+                    self->OnBundleProgress(*download, bundle, transferred, total);
             });
     }
 }
 
-void MapInfoSetter::OnBundleProgress(int bundle, int64_t transferred, int64_t total) {
+void MapInfoSetter::OnBundleProgress(const Download& download, int bundle, int64_t transferred, int64_t total) {
+    // Once a bundle could not be written the download is offered again; the others still arrive.
+    if (download.writeFailed) return;
     Downloaded(bundle) = transferred;
     Total(bundle) = total;
     isDownloading = true;
@@ -333,7 +338,7 @@ std::string MapInfoSetter::TemporaryPathOf(const std::string& path) {
 bool MapInfoSetter::Save(const std::string& data, const std::string& path) {
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
-    if (fs::exists(path, error)) return true;
+    if (fs::is_regular_file(path, error)) return true;
     const std::string temporary = TemporaryPathOf(path);
     std::string failure;
     {

@@ -140,7 +140,7 @@ private:
     struct Download;
 
     int MapNumber() const;
-    void OnBundleProgress(int bundle, int64_t transferred, int64_t total);
+    void OnBundleProgress(const Download& download, int bundle, int64_t transferred, int64_t total);
     void OnBundleDone(Download& download, int bundle, const std::string& localPath, std::string bytes);
     void OnDownloadedAssetsLoaded();
     void ShowPercent();

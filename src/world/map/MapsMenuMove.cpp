@@ -23,10 +23,9 @@ void MapsMenuMove::Describe(engine::Fields<MapsMenuMove>& fields) {
 }
 
 void MapsMenuMove::Awake() {
+    holder = GetObject().Find(kHolderInMapsMenu);
+    if (holder) return;
     if (engine::Scene* scene = GetObject().GetScene()) holder = scene->Root().Find(kHolderPath);
-    if (!holder) {
-        if (engine::Object* anywhere = engine::Scenes::Find(kHolderPath)) holder = anywhere;
-    }
 }
 
 void MapsMenuMove::Start() {

@@ -10,10 +10,12 @@ class Object;
 
 namespace world {
 
-// At start the map's island holder slides so that the last reachable map is in view.
+// At start the map's island holder slides so that the last reachable map is in view. It sits on
+// the world map, whose holder it finds below itself, or else by the holder's path from the scene.
 class MapsMenuMove : public engine::Component {
 public:
     static constexpr const char* kHolderPath = "MenuCanvas/MapsMenu/Scroll View/Viewport/MapButtonsHolder";
+    static constexpr const char* kHolderInMapsMenu = "Scroll View/Viewport/MapButtonsHolder";
 
     static void Describe(engine::Fields<MapsMenuMove>& fields);
 

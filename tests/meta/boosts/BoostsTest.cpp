@@ -112,7 +112,7 @@ TEST_F(BoostsTest, TheRouletteSwitchesOnTheFaceItStopsOnForFreeAndDropsAHandChos
         engine::Random::SeedShared(seed);
         auto* roulette = details->GetObject().FindInChildren<RandomBoostManager>(true);
         roulette->StartWithoutAdRandomBoost();
-        EXPECT_TRUE(Part("RandomBoost/Panel").ActiveSelf());
+        EXPECT_TRUE(Part("../RoulettePanel").ActiveSelf());
         Seconds(3.3);
         const bool on[] = {Boosts().isDoublePriceEnabled, Boosts().isInstantCookEnabled, Boosts().isBurnProofEnabled};
         for (int i = 0; i < 3; ++i) EXPECT_EQ(on[i], i == face) << seed << " face " << i;
@@ -127,7 +127,7 @@ TEST_F(BoostsTest, WithoutEnergyTheRandomBoostButtonSaysSo) {
     Part("PlayWithRandomBoostButton").Get<engine::Button>()->Press();
     Seconds(0.6);
     EXPECT_TRUE(Shown("NotEnoughEnergyPopUp"));
-    EXPECT_FALSE(Part("RandomBoost/Panel").ActiveSelf());
+    EXPECT_FALSE(Part("../RoulettePanel").ActiveSelf());
 }
 
 TEST_F(BoostsTest, AfterAFailedLevelTheFirstHeldBoostIsOfferedAndEquipped) {

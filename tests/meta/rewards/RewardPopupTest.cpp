@@ -129,5 +129,28 @@ TEST_F(RewardPopupTest, ShortOfDiamondsTheExchangeChangesNothingAndSaysWhy) {
     EXPECT_TRUE(Shown("WarningPopupHolder/WarningPopup/Window/NoDiamondPopupMenu"));
 }
 
+TEST_F(RewardPopupTest, FourWinsInARowBringAPrizeFromThePossibleRewards) {
+    const auto held = [] {
+        std::vector<int64_t> values;
+        for (int kind = 0; kind <= static_cast<int>(MoneyType::Health); ++kind) {
+            values.push_back(SaveManager::GetMoneyCount(static_cast<MoneyType>(kind)));
+            values.push_back(SaveManager::GetUnlimitedMoneyExpireDate(static_cast<MoneyType>(kind)));
+        }
+        return values;
+    };
+    const auto before = held();
+    data::CommonVariables::Instance->ConsecutiveWinCount = 3;
+    controller->GiveRewardForConsecutiveWins();
+    Frame();
+    EXPECT_FALSE(Shown(RewardPopup::kScreenName));
+    EXPECT_EQ(held(), before);
+    data::CommonVariables::Instance->ConsecutiveWinCount = 4;
+    controller->GiveRewardForConsecutiveWins();
+    Seconds(1);
+    EXPECT_TRUE(Shown(RewardPopup::kScreenName));
+    EXPECT_NE(held(), before);
+    EXPECT_FALSE(Amount().empty());
+}
+
 }  // namespace
 }  // namespace meta
