@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneFiles.h"
 #include "level/TopMenuManager.h"
+#include "online/connectivity/InternetConnectionController.h"
 
 namespace shell {
 
@@ -106,6 +107,8 @@ void Cheater::Start() {
     engine::Scenes::KeepAcrossLoads(GetObject());
     if (CheaterOptions.EnableUnlockLevels) UnlockLevels();
     if (CheaterOptions.EnableFPSCounter && !GetObject().Get<FPSCounter>()) GetObject().Add<FPSCounter>();
+    if (CheaterOptions.EnableConnectionText && !GetObject().Get<online::InternetConnectionController>())
+        GetObject().Add<online::InternetConnectionController>();
     if (MinItemUpgradeStars > 0) ForceItemUpgrades();
     StartRoutine(Blink());
     if (!SaveManager::GetCheaterStartedBefore()) GrantFirstStart();

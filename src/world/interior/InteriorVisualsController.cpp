@@ -10,7 +10,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "world/interior/InteriorVisualsParent.h"
+#include "world/map/MapButton.h"
 #include "world/upgrades/InfoBox.h"
 #include "world/upgrades/UpgradeMenu.h"
 
@@ -21,6 +23,7 @@ ENGINE_TYPE(InteriorVisualsController);
 namespace {
 
 constexpr const char* kMenuCanvas = "MenuCanvas";
+constexpr const char* kIslandInterior = "Interior";
 
 bool Matches(const data::SavedUpgradeObject& key, int mapID, const std::string& typeName) {
     return key.mapID == mapID && key.typeName == typeName;
@@ -90,6 +93,7 @@ void InteriorVisualsController::Awake() {
 }
 
 void InteriorVisualsController::Start() {
+    DressIslands();
     savedUpgradeObjects = SavedRecord().value_or(ActiveUpgrades{});
     StartUpgradeCoroutines();
 }
@@ -97,6 +101,16 @@ void InteriorVisualsController::Start() {
 void InteriorVisualsController::OnDestroy() {
     OnActiveUpgObjectsChanged.Remove(this, &InteriorVisualsController::OnDictionaryChange);
     StopAllRoutines();
+}
+
+void InteriorVisualsController::DressIslands() {
+    engine::Scene* scene = GetObject().GetScene();
+    if (!scene) return;
+    for (MapButton* button : scene->Root().FindAllInChildren<MapButton>(true)) {
+        engine::Object* island = button->GetObject().Parent();
+        engine::Object* holder = island ? island->Find(kIslandInterior) : nullptr;
+        if (holder && button->MapID() > 0) InteriorVisualsParent::DressIsland(*holder, button->MapID());
+    }
 }
 
 // Time spent away from the app counts.

@@ -63,6 +63,17 @@ void InteriorVisualsParent::SetMapID(int id) {
     for (const auto type : types) UpgradeVisualsOfInterior(type, id);
 }
 
+InteriorVisualsParent* InteriorVisualsParent::DressIsland(engine::Object& holder, int id) {
+    InteriorVisualsParent* parent = holder.FindInChildren<InteriorVisualsParent>(true);
+    if (!parent) {
+        const auto* source = engine::SceneFiles::LoadTemplate(fmt::format(kIslandTemplate, id));
+        if (!source) return nullptr;
+        parent = engine::SceneFiles::Instantiate(*source, holder).Get<InteriorVisualsParent>();
+    }
+    if (parent) parent->SetMapID(id);
+    return parent;
+}
+
 void InteriorVisualsParent::UpgradeVisualsOfInterior(data::InteriorItemType type, int id) {
     if (!dataManager) return;
     dataManager->SetTheData(id);

@@ -32,12 +32,16 @@ public:
     static constexpr const char* kConstructionImage = "ConstructionImage";
     // The template shown in an empty slot while its first upgrade runs.
     static constexpr int kPlaceholderLevel = 2;
+    static constexpr const char* kIslandTemplate = "Prefabs/Interiors/Map{:02}Island";
 
     static void Describe(engine::Fields<InteriorVisualsParent>& fields);
 
     int MapID() const { return mapID; }
     // The world map tells each picture its map; a map whose data is not here yet shows nothing.
     void SetMapID(int mapID);
+    // Puts the map's island interior ("Prefabs/Interiors/Map01Island") into an island's holder and
+    // tells it its map; nothing for a map without one.
+    static InteriorVisualsParent* DressIsland(engine::Object& holder, int mapID);
     void UpgradeVisualsOfInterior(data::InteriorItemType type, int mapID);
     void InteriorVisualUpgrade(data::InteriorItemType type, int mapID);
     void ConstImageControl(const data::UpgradableObject& thing, int mapID, bool upgradeStartbool);
