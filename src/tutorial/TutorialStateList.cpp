@@ -110,7 +110,7 @@ void TutorialStateList::Link(Chain& chain) {
 
 std::map<std::string, TutorialStateList::Chain> TutorialStateList::Build() {
     const FoodTypeData plate0 = Kind(FoodType_Part1::Plate, 0), plate1 = Kind(FoodType_Part1::Plate, 1),
-                       plate2 = Kind(FoodType_Part1::Plate, 2), plate3 = Kind(FoodType_Part1::Plate, 3);
+                       plate2 = Kind(FoodType_Part1::Plate, 2);
     const FoodTypeData food0 = Kind(FoodType_Part1::Food, 0), food1 = Kind(FoodType_Part1::Food, 1),
                        food2 = Kind(FoodType_Part1::Food, 2), food3 = Kind(FoodType_Part1::Food, 3);
     const FoodTypeData ingredient0 = Kind(FoodType_Part1::Ingredient, 0),
@@ -122,7 +122,6 @@ std::map<std::string, TutorialStateList::Chain> TutorialStateList::Build() {
     const FoodTypeData side0 = Kind(FoodType_Part1::SideFood, 0), side1 = Kind(FoodType_Part1::SideFood, 1);
     const FoodTypeData readyToServe0 = Kind(FoodType_Part1::ReadyToServe, 0);
     const FoodTypeData noKind = Kind(FoodType_Part1::Garbage, 9);
-    (void)plate3;
 
     std::map<std::string, Chain> dic;
     // The Morning Ferry.

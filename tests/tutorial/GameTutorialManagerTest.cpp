@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -103,7 +104,19 @@ TEST_F(GameTutorialManagerTest, StepsAdvanceOnAcceptedReportsAndTheEndGivesEvery
     engine::Object& cup = scene.Root().AddChild("Cup");
     engine::Object& seat = scene.Root().AddChild("Seat");
     manager->tutorializedObjects.emplace_back(&cup);
+    std::vector<std::string> reports;
+    using Quorvex::Analytics::AnalyticsBroadcaster;
+    const int analytics = AnalyticsBroadcaster::DelegateLogCustomEvent.Add(
+        [&](const std::string& event, const std::string& item, float, auto*, const auto* texts) {
+            std::string line = event + " " + item;
+            for (const auto& [name, value] : *texts) line += " " + name + "=" + value;
+            reports.push_back(line);
+        });
     manager->UpdateState(TutorialEvent::CellTapped, &cup, &seat);
+    AnalyticsBroadcaster::DelegateLogCustomEvent.Remove(analytics);
+    // Each step's start is reported with the report that led to it.
+    EXPECT_EQ(reports, std::vector<std::string>{
+                           "GameTutorial_StartState Map00_Level00_RecordingStep Source=Cup Destination=Seat"});
     EXPECT_TRUE(manager->tutorializedObjects.empty());
     manager->UpdateState(TutorialEvent::TipTaken, nullptr, nullptr);
 

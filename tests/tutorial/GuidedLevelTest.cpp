@@ -1,4 +1,4 @@
-// Each guided level of the Morning Ferry in the real game. During every step everything else a
+// Each guided level of the Morning Ferry, and the bin's lesson, in the real game. During every step everything else a
 // finger can reach is tapped, tapped twice in a row, and the back key pressed: the step stays
 // where it is, and the chain still runs to its end when the player then taps what the cook points
 // at (or waits, where the cook says to wait).
@@ -37,6 +37,10 @@ constexpr int kMapID = 1;
 // Far more than any chain needs: a step that will not end is a hang.
 constexpr double kStepLimitSeconds = 25;
 constexpr int kStepLimit = 30;
+// A level that teaches nothing, where the first burn starts the bin's lesson.
+constexpr int kLevelWithoutLesson = 2;
+constexpr double kGoalWindowSeconds = 5;
+constexpr double kBurnSeconds = 45;
 
 class GuidedLevelTest : public ::testing::TestWithParam<int> {
 protected:
@@ -81,7 +85,17 @@ protected:
         Frames(1);
         ASSERT_TRUE(PassUntil([] { return Menus() && !MenuStack()->MenuChangeLock(); }, 10));
         Menus()->LoadGameCanvasAndStartTheGame(kMapID, levelID);
+        if (levelID + 1 == kLevelWithoutLesson) BurnHalloumi();
         ASSERT_TRUE(PassUntil([] { return Tutorial() && Tutorial()->isTutorialActive; }, 15));
+    }
+    // Halloumi left on the grill until it burns, which starts the bin's lesson.
+    void BurnHalloumi() {
+        ASSERT_TRUE(PassUntil([] { return static_cast<bool>(level::GamePlayController::Instance); }, 15));
+        Frames(static_cast<int>(kGoalWindowSeconds / kFrame));
+        engine::Object* supply = level::GamePlayController::Instance->GetObject().Find("Kitchen/Grill/HalloumiSupply");
+        ASSERT_NE(supply, nullptr);
+        TapAt(engine::Screen::ToPixels(supply->WorldPosition()));
+        ASSERT_TRUE(PassUntil([] { return Tutorial() && Tutorial()->isTutorialActive; }, kBurnSeconds));
     }
 
     void Frames(int count) {
@@ -190,7 +204,10 @@ TEST_P(GuidedLevelTest, AnEagerPlayerWhoTapsOnlyWhereTheHandPointsFinishesTheCha
     PlayChain(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(MorningFerry, GuidedLevelTest, ::testing::Values(1, 3, 5, 8, 13),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(MorningFerry, GuidedLevelTest, ::testing::Values(1, 3, 5, 8, 13, kLevelWithoutLesson),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param) +
+                                    (info.param == kLevelWithoutLesson ? "Bin" : "");
+                         });
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr const char* kPurchaseButton = "PauseWindow/CoinField/PurchaseButton";
 constexpr const char* kDiamondPriceText = "PauseWindow/CoinField/PurchaseButton/RealPriceText";
 
 template <class T>
-T* Part(engine::Object& root, const char* path) {
+T* ChildOf(engine::Object& root, const char* path) {
     auto* found = root.Find(path);
     return found ? found->Get<T>() : nullptr;
 }
@@ -45,9 +45,9 @@ void CoinConverter::Describe(engine::Fields<CoinConverter>& fields) {
 
 void CoinConverter::Awake() {
     engine::Object& self = GetObject();
-    amountText = Part<engine::Text>(self, kAmountText);
-    diamondPriceText = Part<engine::Text>(self, kDiamondPriceText);
-    purchaseButton = Part<engine::Button>(self, kPurchaseButton);
+    amountText = ChildOf<engine::Text>(self, kAmountText);
+    diamondPriceText = ChildOf<engine::Text>(self, kDiamondPriceText);
+    purchaseButton = ChildOf<engine::Button>(self, kPurchaseButton);
     menuSystem = self.FindInParents<shell::MenuSystem>();
 }
 

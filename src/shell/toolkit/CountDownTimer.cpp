@@ -75,7 +75,8 @@ Routine CountDownTimer::CountDown() {
         if (onCountDownTick) onCountDownTick();
         co_await engine::RealSeconds(1);
     }
-    if (onCountDownFinish) onCountDownFinish();
+    // A copy: the action may arm this timer again, replacing itself while it runs.
+    if (const Callback finish = onCountDownFinish) finish();
 }
 
 void CountDownTimer::ShowRemaining(DateSpan remainingTime) {

@@ -7,7 +7,6 @@
 #include "data/save/SaveManager.h"
 #include "engine/core/Object.h"
 #include "engine/text/Text.h"
-#include "level/GamePlayController.h"
 
 namespace world {
 
@@ -44,8 +43,10 @@ void ShopNotification::Describe(engine::Fields<ShopNotification>& fields) {
     fields.Call("SetNotificationCount", &ShopNotification::SetNotificationCount);
 }
 
+// The menus reload with the scene after every level, before any level canvas exists, so the badge
+// counts whenever the current map's data is there.
 void ShopNotification::OnEnable() {
-    if (level::GamePlayController::Instance) SetNotificationCount();
+    if (CurrentMap()) SetNotificationCount();
 }
 
 void ShopNotification::SetNotificationCount() {

@@ -6,7 +6,8 @@
 
 namespace world {
 
-// Shown with the count (below 10, "9+" from 10 on) when something can be bought; hidden at 0.
+// Shown with the count (below 10, "9+" from 10 on) when something can be bought; hidden at 0. It
+// counts each time it is enabled.
 class ShopNotification : public engine::Component {
 public:
     static constexpr int kShownCountLimit = 10;
