@@ -549,18 +549,7 @@ void InfoBox::WaitForUpgrade() {
     const bool tutorial = IsTutorialRunning("Interior");
     if (!tutorial) {
         if (!PayOrOfferShortfall()) return;
-        // What is paid now is recorded now: the level itself may arrive in a later session.
-        const std::string mapText = data::MapId::Text(CurrentMapID());
-        if (!map->mapInfo) map->mapInfo.emplace();
-        map->mapInfo->SpentCoinsToInteriorUpgrade += paidCoins;
-        map->mapInfo->SpentDiamondsToInteriorUpgrade += paidDiamonds;
-        data::SaveManager::SaveMapInfo(mapText, data::SaveManager::kMapInfoVersion, map->mapInfo);
-        AnalyticsBroadcaster::LogSpendVirtualCurrency("Upgrade_Interior", mapText, "Coin",
-                                                      static_cast<float>(paidCoins));
-        AnalyticsBroadcaster::LogSpendVirtualCurrency("Upgrade_Interior", mapText, "Diamond",
-                                                      static_cast<float>(paidDiamonds));
-        paidCoins = 0;
-        paidDiamonds = 0;
+        RecordPrepaidInterior(*map);
     }
     const int mapID = CurrentMapID();
     InteriorVisualsController::AddActivatedUpgObjectToDict(mapID, data::EnumName(thing.interiorItemType), start);
@@ -568,6 +557,21 @@ void InfoBox::WaitForUpgrade() {
     StartUpgradeCountDown(button, mapID, start, level, *map);
     if (tutorial)
         if (engine::Object* panel = SceneRootChild(GetObject(), kTutorialPanel)) panel->SetActive(false);
+}
+
+// What is paid when an interior upgrade starts is recorded then: its level may arrive in a later
+// session, and the application then adds no cost.
+void InfoBox::RecordPrepaidInterior(data::DataManager& map) {
+    const std::string mapText = data::MapId::Text(CurrentMapID());
+    if (!map.mapInfo) map.mapInfo.emplace();
+    map.mapInfo->SpentCoinsToInteriorUpgrade += paidCoins;
+    map.mapInfo->SpentDiamondsToInteriorUpgrade += paidDiamonds;
+    data::SaveManager::SaveMapInfo(mapText, data::SaveManager::kMapInfoVersion, map.mapInfo);
+    AnalyticsBroadcaster::LogSpendVirtualCurrency("Upgrade_Interior", mapText, "Coin", static_cast<float>(paidCoins));
+    AnalyticsBroadcaster::LogSpendVirtualCurrency("Upgrade_Interior", mapText, "Diamond",
+                                                  static_cast<float>(paidDiamonds));
+    paidCoins = 0;
+    paidDiamonds = 0;
 }
 
 void InfoBox::StartUpgradeCountDown(UpgradeObject* button, int mapID, engine::Date startTime, int upgradeToLevel,

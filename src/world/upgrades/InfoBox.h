@@ -105,6 +105,7 @@ private:
     static bool IsTutorialRunning(const char* tabName);
     // Charges the price on display, or opens the offer for what is short; false when short.
     bool PayOrOfferShortfall();
+    void RecordPrepaidInterior(data::DataManager& map);
     void ShowInterior(const data::UpgradableObject& thing, int level, int mapID, data::DataManager& dataManager);
     void ShowSlot(const data::UpgradableObject& thing, int level, data::DataManager& dataManager);
     void ShowFood(const data::UpgradableObject& thing, int level, data::DataManager& dataManager);

@@ -145,8 +145,10 @@ TEST_F(FocusMaskManagerTest, ANewcomerIsWalkedThroughTheLevelListOneButtonAtATim
     EXPECT_EQ(Focused(), "Upgrades");
     EXPECT_TRUE(Shown("FocusMask/TutorialPanel/Person"));
     EXPECT_EQ(Menu("FocusMask/TutorialPanel/Person/Bubble/Text").Get<engine::Text>()->text, "Tap anywhere to continue");
-    EXPECT_EQ(Menu("FocusMask/TutorialPanel/Pointer").WorldPosition(),
-              Menu("MainMenu(LevelMenu)/Upgrades").WorldPosition());
+    // The hand touches the 200 x 110 button towards its lower right corner.
+    const glm::vec2 touched = Menu("FocusMask/TutorialPanel/Pointer").WorldPosition();
+    EXPECT_NEAR(touched.x, 600 + 60, 0.01f);
+    EXPECT_NEAR(touched.y, -300 - 27.5f, 0.01f);
     EXPECT_EQ(Menu("FocusMask/TutorialPanel/Person").GetTransform().anchorMin.x, 0) << "clear of a button at the right";
     EXPECT_EQ(events.back(), "Tutorial_Activated MainMenu(LevelMenu)_00");
 
@@ -237,6 +239,16 @@ TEST_F(FocusMaskManagerTest, MarkedDoneNoButtonListensAndNothingIsHeldBack) {
     engine::Input::Back();
     Seconds(0.6);
     EXPECT_FALSE(Shown(kLevelMenu)) << "the back key works again";
+}
+
+TEST_F(FocusMaskManagerTest, QuittingInTheMiddleOfAMenuReportsWhereThePlayerStopped) {
+    LoadMenus();
+    Open(kLevelMenu);
+    Tap("MainMenu(LevelMenu)/Upgrades");
+    events.clear();
+    engine::Engine::RequestQuit();
+    engine::Engine::Reset();
+    EXPECT_EQ(events, (std::vector<std::string>{"Tutorial_Canceled MainMenu(LevelMenu)_01"}));
 }
 
 TEST_F(FocusMaskManagerTest, TheBackKeyCannotLeaveAScreenWhoseTutorialRuns) {
