@@ -48,18 +48,29 @@ void RandomBoostManager::OnEnable() {
     if (panel) panel->SetActive(false);
 }
 
-// The game shows no rewarded videos yet, so after the energy check the player hears that no video
-// is ready, as when none is loaded.
 void RandomBoostManager::WatchAdAndStartTheLevelWithRandomBoost() {
+    using commerce::AdsManager;
     if (!data::SaveManager::HasSufficientMoney(data::MoneyType::Health, 1)) {
         if (menuSystem) menuSystem->ShowScreen(kNotEnoughEnergyPopUp, kPopupFade, nullptr);
         return;
     }
-    if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoVideoPopup);
+    if (!AdsManager::IsReady(AdsManager::ShowAdSourceType::RandomBoost)) {
+        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoVideoPopup);
+        return;
+    }
+    engine::Ref<RandomBoostManager> self(this);
+    AdsManager::ShowRewardedAd(AdsManager::ShowAdSourceType::RandomBoost, [self](AdsManager::ShowAdsResult result) {
+        if (self) self->OnAdsResult(result);
+    });
+}
+
+void RandomBoostManager::OnAdsResult(commerce::AdsManager::ShowAdsResult result) {
+    if (result == commerce::AdsManager::ShowAdsResult::Completed) StartWithoutAdRandomBoost();
 }
 
 void RandomBoostManager::StartWithoutAdRandomBoost() {
-    if (running || boostButtons.empty()) return;
+    // The details may have closed while a video played.
+    if (running || boostButtons.empty() || !ActiveAndEnabled()) return;
     running = true;
     StartRoutine(Roulette(), "Roulette");
 }

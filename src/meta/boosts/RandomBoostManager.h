@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "commerce/ads/AdsManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 
@@ -44,6 +45,8 @@ public:
     void WatchAdAndStartTheLevelWithRandomBoost();
     // The same roulette and start without a video.
     void StartWithoutAdRandomBoost();
+    // A video watched to its end runs the roulette; any other end does nothing.
+    void OnAdsResult(commerce::AdsManager::ShowAdsResult result);
 
     // The face the roulette stops on when it starts at `startIndex` over `faceCount` faces.
     static int FinalFace(int startIndex, int faceCount);

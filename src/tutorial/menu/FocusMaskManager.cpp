@@ -181,7 +181,7 @@ void FocusMaskManager::FocusChange(const std::string& menu, int localButtonIndex
             tutor->ActivateTutorPerson(true);
             tutor->SetText(engine::Localization::Translate(button->GetMenuTutorialLocalizedString()));
             tutor->SetTutorPositionAccordingToPointer(&target);
-            tutor->ChangeTutorPointerPosition(target.WorldPosition());
+            tutor->ChangeTutorPointerPosition(PointedSpot(target));
         }
         if (focusMaskObject) focusMaskObject->SetActive(true);
     }
@@ -191,6 +191,14 @@ void FocusMaskManager::FocusChange(const std::string& menu, int localButtonIndex
         spriteMaskObject->SetSize({glm::distance(corners[0], corners[3]), glm::distance(corners[0], corners[1])});
         spriteMaskObject->SetWorldPosition((corners[0] + corners[2]) * 0.5f);
     }
+}
+
+// The hand touches the button towards its lower right corner, so that it covers little of the
+// button's label.
+glm::vec2 FocusMaskManager::PointedSpot(const engine::Object& button) {
+    const auto corners = button.WorldCorners();
+    const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    return centre + (corners[3] - corners[0]) * kPointedAcross + (corners[0] - corners[1]) * kPointedDown;
 }
 
 void FocusMaskManager::SpriteMaskAndMainFocusActivation(bool setTo) {

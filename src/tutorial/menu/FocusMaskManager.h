@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -32,6 +34,10 @@ public:
     static constexpr int kCompletedIndex = 10000;
     static constexpr float kFocusDelay = 0.1f;
     static constexpr float kPopupCheckDelay = 0.3f;
+    // Where on a focused button the hand touches: from its centre, fractions of its width to the
+    // right and of its height down.
+    static constexpr float kPointedAcross = 0.3f;
+    static constexpr float kPointedDown = 0.25f;
 
     static inline engine::Ref<FocusMaskManager> Instance;
 
@@ -73,6 +79,7 @@ private:
     engine::Routine PopupCheckRoutine();
     void CollectButtons();
     void CompleteMenu(const std::string& completedMenu);
+    static glm::vec2 PointedSpot(const engine::Object& button);
 
     engine::Ref<engine::Object> focusMaskObject;
     engine::Ref<engine::Object> spriteMaskObject;

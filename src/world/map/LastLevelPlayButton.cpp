@@ -8,6 +8,7 @@
 #include "data/maps/DataManager.h"
 #include "data/save/MapId.h"
 #include "data/save/SaveManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/text/Localization.h"
@@ -57,6 +58,10 @@ void LastLevelPlayButton::OnDisable() {
 }
 
 void LastLevelPlayButton::Start() {
+    // Until the player picks a restaurant, the one this button names is the current one, so that
+    // whatever reads the current map's data in the main menu finds some.
+    auto& common = data::CommonDataManager::Instance;
+    if (common && common->MapID() == 0) common->SetDataManager(GetLastMapID());
     SetTheTextsOfPlayButton();
 }
 

@@ -13,6 +13,13 @@ namespace world {
 ENGINE_TYPE(MapButtonLocation);
 ENGINE_TYPE(MapButtonInitializer);
 
+namespace {
+
+// The island's child that takes the restaurant's interior objects.
+constexpr const char* kInteriorHolder = "Interior";
+
+}  // namespace
+
 void MapButtonInitializer::Describe(engine::Fields<MapButtonInitializer>& fields) {
     fields("mapIcons", &MapButtonInitializer::mapIcons)("mapButtonPrefab", &MapButtonInitializer::mapButtonPrefab);
 }
@@ -44,7 +51,8 @@ void MapButtonInitializer::PlaceIslands() {
         copy.SetPosition({0, 0});
         copy.SetScale({1, 1, 1});
         if (auto* picture = copy.Get<engine::Image>()) picture->SetSprite(row.mapButtonSprite.value);
-        if (auto* interior = copy.FindInChildren<InteriorVisualsParent>(true)) interior->SetMapID(row.mapID);
+        if (engine::Object* interior = copy.Find(kInteriorHolder))
+            InteriorVisualsParent::DressIsland(*interior, row.mapID);
         MapButton* button = copy.FindInChildren<MapButton>(true);
         if (!button) continue;
         button->SetMapID(row.mapID);

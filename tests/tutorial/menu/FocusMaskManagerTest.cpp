@@ -145,8 +145,10 @@ TEST_F(FocusMaskManagerTest, ANewcomerIsWalkedThroughTheLevelListOneButtonAtATim
     EXPECT_EQ(Focused(), "Upgrades");
     EXPECT_TRUE(Shown("FocusMask/TutorialPanel/Person"));
     EXPECT_EQ(Menu("FocusMask/TutorialPanel/Person/Bubble/Text").Get<engine::Text>()->text, "Tap anywhere to continue");
-    EXPECT_EQ(Menu("FocusMask/TutorialPanel/Pointer").WorldPosition(),
-              Menu("MainMenu(LevelMenu)/Upgrades").WorldPosition());
+    // The hand touches the 200 x 110 button towards its lower right corner.
+    const glm::vec2 touched = Menu("FocusMask/TutorialPanel/Pointer").WorldPosition();
+    EXPECT_NEAR(touched.x, 600 + 60, 0.01f);
+    EXPECT_NEAR(touched.y, -300 - 27.5f, 0.01f);
     EXPECT_EQ(Menu("FocusMask/TutorialPanel/Person").GetTransform().anchorMin.x, 0) << "clear of a button at the right";
     EXPECT_EQ(events.back(), "Tutorial_Activated MainMenu(LevelMenu)_00");
 
