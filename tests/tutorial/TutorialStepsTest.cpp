@@ -42,6 +42,8 @@ protected:
         (*common->dataManager->foodTypeMap)[Kind("Food_0")] = "Halloumi";
         (*common->dataManager->foodTypeMap)[Kind("Ingredient_0")] = "Tomato";
         (*common->dataManager->foodTypeMap)[Kind("Ingredient_1")] = "Eggs";
+        common->dataManager->slotTypeMap.emplace();
+        (*common->dataManager->slotTypeMap)[SlotType::Cooker_0] = "Grill";
         // The level's tutor where the game keeps it, under the tutorial on the canvas.
         engine::Object& panel = kitchen->AddChild("MenuCanvas").AddChild("TutorialPanel");
         engine::SceneFiles::Instantiate(*engine::SceneFiles::LoadTemplate("Prefabs/Tutor/Tutor"), panel);
@@ -138,6 +140,22 @@ TEST_F(TutorialStepsTest, ATapStepPointsAtTheLastItemOfItsKindAndAServeStepAtThe
     serve.StartState(nullptr, nullptr);
     EXPECT_EQ(PointedAt(), first.GetObject().WorldPosition());
     EXPECT_EQ(Said(), "All set! Tap to serve the guest: Tomato.");
+}
+
+TEST_F(TutorialStepsTest, ADragStepSlidesTheHandFromItsItemToItsStationAndIsDoneByTheDropThere) {
+    DragAndDropItem& tomato = Lay("Ingredient_0", "Level/Source");
+    DragAndDropItem& bread = *Lay("Ingredient_1", "Level/Bread").RootTransform()->FindInChildren<DragAndDropItem>();
+    Frame();
+    DragItemState drag(Kind("Ingredient_0"), SlotType::Cooker_0);
+    drag.StartState(nullptr, nullptr);
+    EXPECT_EQ(Said(), "Drag it over: Tomato to Grill.");
+    Frame(3);
+    EXPECT_TRUE(manager->tutor->Pointer()->GetObject().ActiveInHierarchy());
+
+    engine::Object& board = At("Level/Boards/Board2");
+    EXPECT_TRUE(drag.EndState(TutorialEvent::ItemDropped, tomato.RootTransform(), &board));
+    EXPECT_FALSE(drag.EndState(TutorialEvent::ItemDropped, bread.RootTransform(), &board)) << "not allowed";
+    EXPECT_FALSE(drag.EndState(TutorialEvent::CellTapped, tomato.RootTransform(), &board));
 }
 
 TEST_F(TutorialStepsTest, TheTalksNameTheDishAndWhatGoesWithItAndTheLastOneClosesTheLesson) {
