@@ -36,7 +36,8 @@ void Hide(engine::Component* handler) {
 ENGINE_TYPE(StoryManager);
 
 void StoryManager::Describe(engine::Fields<StoryManager>& fields) {
-    fields("fadeImage", &StoryManager::fadeImage);
+    fields("fadeImage", &StoryManager::fadeImage)("rewatchButtonHandler", &StoryManager::rewatchButtonHandler)(
+        "fadeTime", &StoryManager::fadeTime)("segmentIndexForSkipButton", &StoryManager::segmentIndexForSkipButton);
     fields.Call("StartTheGame", &StoryManager::StartTheGame);
     fields.Call("NextButtonDeactivation", &StoryManager::NextButtonDeactivation);
 }

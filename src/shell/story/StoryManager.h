@@ -26,6 +26,10 @@ public:
     static constexpr const char* kNextScene = "MainMenu";
 
     engine::Ref<engine::Image> fadeImage;
+    // Scene settings the story keeps for its layout; the fades last kFadeSeconds whatever they say.
+    engine::Ref<engine::Object> rewatchButtonHandler;
+    float fadeTime = 2;
+    int segmentIndexForSkipButton = 1;
 
     static void Describe(engine::Fields<StoryManager>& fields);
 

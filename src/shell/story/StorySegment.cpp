@@ -7,8 +7,10 @@ namespace shell {
 ENGINE_TYPE(StorySegment);
 
 void StorySegment::Describe(engine::Fields<StorySegment>& fields) {
-    fields("OnStoryActivation", &StorySegment::OnStoryActivation)("OnStoryDeactivation",
-                                                                  &StorySegment::OnStoryDeactivation);
+    fields("OnStoryActivation", &StorySegment::OnStoryActivation)(
+        "OnStoryDeactivation", &StorySegment::OnStoryDeactivation)("fadeTime", &StorySegment::fadeTime)(
+        "canSetWaitingTime", &StorySegment::canSetWaitingTime)("localWaitingTime", &StorySegment::localWaitingTime)(
+        "isThisTheLastSegment", &StorySegment::isThisTheLastSegment);
 }
 
 void StorySegment::Awake() {

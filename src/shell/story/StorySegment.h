@@ -15,8 +15,16 @@ class StorySegment : public engine::Component {
 public:
     engine::SceneEvent OnStoryActivation;
     engine::SceneEvent OnStoryDeactivation;
+    // Scene settings of a segment that the story itself does not read: its own timeline sets its pace.
+    float fadeTime = 2;
+    bool canSetWaitingTime = false;
+    float localWaitingTime = 5;
 
     static void Describe(engine::Fields<StorySegment>& fields);
+
+    void SetIsThisLastSegment(bool last) { isThisTheLastSegment = last; }
+    bool GetItIsThisLastSegment() const { return isThisTheLastSegment; }
+    float GetWaitingTime() const { return localWaitingTime; }
 
     engine::Timeline* GetPlayableDirector() const { return director.Get(); }
     bool IsCurrentlyPlaying() const { return isCurrentlyPlaying; }
@@ -29,6 +37,7 @@ protected:
 private:
     engine::Ref<engine::Timeline> director;
     bool isCurrentlyPlaying = false;
+    bool isThisTheLastSegment = false;
 };
 
 }  // namespace shell

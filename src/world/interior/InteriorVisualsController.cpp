@@ -10,9 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Scene.h"
 #include "world/interior/InteriorVisualsParent.h"
-#include "world/map/MapButton.h"
 #include "world/upgrades/InfoBox.h"
 #include "world/upgrades/UpgradeMenu.h"
 
@@ -23,7 +21,6 @@ ENGINE_TYPE(InteriorVisualsController);
 namespace {
 
 constexpr const char* kMenuCanvas = "MenuCanvas";
-constexpr const char* kIslandInterior = "Interior";
 
 bool Matches(const data::SavedUpgradeObject& key, int mapID, const std::string& typeName) {
     return key.mapID == mapID && key.typeName == typeName;
@@ -93,7 +90,6 @@ void InteriorVisualsController::Awake() {
 }
 
 void InteriorVisualsController::Start() {
-    DressIslands();
     savedUpgradeObjects = SavedRecord().value_or(ActiveUpgrades{});
     StartUpgradeCoroutines();
 }
@@ -101,16 +97,6 @@ void InteriorVisualsController::Start() {
 void InteriorVisualsController::OnDestroy() {
     OnActiveUpgObjectsChanged.Remove(this, &InteriorVisualsController::OnDictionaryChange);
     StopAllRoutines();
-}
-
-void InteriorVisualsController::DressIslands() {
-    engine::Scene* scene = GetObject().GetScene();
-    if (!scene) return;
-    for (MapButton* button : scene->Root().FindAllInChildren<MapButton>(true)) {
-        engine::Object* island = button->GetObject().Parent();
-        engine::Object* holder = island ? island->Find(kIslandInterior) : nullptr;
-        if (holder && button->MapID() > 0) InteriorVisualsParent::DressIsland(*holder, button->MapID());
-    }
 }
 
 // Time spent away from the app counts.

@@ -27,9 +27,7 @@ using ActiveUpgrades = data::SerializableDictionary<data::SavedUpgradeObject, en
 
 // Lives in the main menu scene, on an object that stays active. It waits for every running
 // interior upgrade and applies it through the upgrade menu's info box when its time is over;
-// at start and whenever the app regains focus it catches up with the time spent away. At start it
-// also gives each island of the world map (its "Interior" beside the map button) the interior of
-// its map.
+// at start and whenever the app regains focus it catches up with the time spent away.
 class InteriorVisualsController : public engine::Component {
 public:
     using ActiveUpgObjectsChanged = engine::Event<const ActiveUpgrades&>;
@@ -64,8 +62,6 @@ protected:
 
 private:
     void OnFocus(bool focused);
-    // Gives every island of the world map its interior.
-    void DressIslands();
     void StopWaits();
     // The entry is still in the saved record, so it has not been applied meanwhile.
     static bool StillRunning(const data::SavedUpgradeObject& key);

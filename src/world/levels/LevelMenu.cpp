@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "level/GamePlayController.h"
 #include "level/TopMenuManager.h"
 #include "level/screens/MenuManager.h"
@@ -71,6 +73,15 @@ void LevelMenu::Awake() {
     if (!scrollRectSnap) scrollRectSnap = self.FindInChildren<shell::ScrollRectController>(true);
     menuManager = self.FindInParents<level::MenuManager>();
     difficultyContainer = StarDifficultyContainerInfo::Load();
+    scrollView = self.FindInChildren<engine::ScrollView>(true);
+    if (scrollView) {
+        scrollBar = scrollView->GetObject().FindInChildren<engine::Slider>(true);
+        scrollView->onValueChanged.AddListener(this, &LevelMenu::FollowScroll);
+    }
+}
+
+void LevelMenu::FollowScroll(glm::vec2 position) {
+    if (scrollBar) scrollBar->SetValueWithoutNotify(position.y);
 }
 
 void LevelMenu::Start() {

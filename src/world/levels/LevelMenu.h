@@ -9,6 +9,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 
+namespace engine {
+class ScrollView;
+class Slider;
+}  // namespace engine
+
 namespace level {
 class MenuManager;
 }  // namespace level
@@ -60,6 +65,7 @@ private:
     void CreateButtons();
     std::vector<LevelButton*> Buttons() const;
     engine::Routine RelocateLater();
+    void FollowScroll(glm::vec2 position);
 
     engine::TemplateName levelButtonObject;
     std::optional<StarDifficultyContainerInfo> difficultyContainer;
@@ -69,6 +75,9 @@ private:
     std::vector<int> levelStarArray;
     engine::Ref<level::MenuManager> menuManager;
     int currentGoal = goal1;
+    // The scroll bar beside the grid follows a drag of the grid itself.
+    engine::Ref<engine::ScrollView> scrollView;
+    engine::Ref<engine::Slider> scrollBar;
 };
 
 }  // namespace world

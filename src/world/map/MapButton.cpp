@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/text/Localization.h"
+#include "engine/text/LocalizedText.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -105,9 +106,7 @@ void MapButton::Start() {
     if (shell::Cheater::IsActive && shell::Cheater::Instance && shell::Cheater::Instance->initialRequirementStars > 0)
         requiredStarAmount = shell::Cheater::Instance->initialRequirementStars;
     if (requiredStarText) requiredStarText->SetText(fmt::format("{}/{}", totalStarsInGame, requiredStarAmount));
-    if (engine::Object* name = GetObject().Find("NameRibbon/Name"))
-        if (auto* text = name->Get<engine::Text>())
-            text->SetText(engine::Localization::Translate(fmt::format(kNameTerm, mapID)));
+    ShowName();
     if (MapIndex() == 1 && !data::SaveManager::GetIsMapPurchased(MapIDText()))
         data::SaveManager::SaveIsMapPurchased(MapIDText(), true);
     mapInfo = data::SaveManager::GetMapInfo(MapIDText(), data::SaveManager::kMapInfoVersion);
@@ -258,6 +257,19 @@ void MapButton::SendPopupActivated(const char* item) const {
 void MapButton::SetIcon(int kind) {
     if (!buttonImage || !mapIconList) return;
     if (const engine::Image* icon = mapIconList->Icon(kind)) buttonImage->SetSprite(icon->sprite.value);
+}
+
+// The name follows the language when the ribbon's text is a localised one.
+void MapButton::ShowName() {
+    engine::Object* name = GetObject().Find("NameRibbon/Name");
+    if (!name) return;
+    const std::string term = fmt::format(kNameTerm, mapID);
+    if (auto* localized = name->Get<engine::LocalizedText>()) {
+        localized->SetTerm(term);
+        localized->Refresh();
+    } else if (auto* text = name->Get<engine::Text>()) {
+        text->SetText(engine::Localization::Translate(term));
+    }
 }
 
 void MapButton::SetRibbon(const char* sprite) {

@@ -92,6 +92,7 @@ private:
     void SetIcon(int kind);
     void ShowStarCounter(bool shown);
     void SetRibbon(const char* sprite);
+    void ShowName();
     void SetParentColor(engine::Color32 color);
     void SetInteractable(bool interactable);
     void SetBadgeShown(bool shown);

@@ -64,7 +64,6 @@ struct MapInfoSetter::Download {
     std::string mapID;
     std::string savePath;
     bool writeFailed = false;
-    bool loadRequested = false;
 };
 
 void MapInfoSetter::Describe(engine::Fields<MapInfoSetter>& fields) {
@@ -258,7 +257,6 @@ void MapInfoSetter::SetBuyButtonForDownloadingAssets() {
     isDownloading = true;
     BuyButtonInteractable(false);
     auto download = std::make_shared<Download>(Download{mapID, savePath});
-    currentDownload = download;
     std::error_code error;
     for (int bundle = 0; bundle < static_cast<int>(kBundleSuffixes.size()); ++bundle) {
         const std::string& suffix = kBundleSuffixes[size_t(bundle)];
@@ -308,8 +306,9 @@ void MapInfoSetter::OnBundleDone(Download& download, int bundle, const std::stri
     const bool allThere = std::all_of(kBundleSuffixes.begin(), kBundleSuffixes.end(), [&](const std::string& suffix) {
         return fs::is_regular_file(download.savePath + suffix, error);
     });
-    if (!allThere || download.loadRequested) return;
-    download.loadRequested = true;
+    // A download repeated while the first one still ran finishes too: the bundles load once.
+    if (!allThere || loadedMaps.contains(download.mapID)) return;
+    loadedMaps.insert(download.mapID);
     engine::Log::Info("Clear All AssetBundle Cache");
     data::LoadAssets::LoadDownloadedAssets();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,7 +148,8 @@ private:
     int64_t& Downloaded(int bundle);
     int64_t& Total(int bundle);
 
-    std::shared_ptr<Download> currentDownload;
+    // The maps whose downloaded bundles this window has had loaded.
+    std::set<std::string> loadedMaps;
 };
 
 }  // namespace world

@@ -111,22 +111,35 @@ TEST_F(MapInfoSetterTest, ABundleIsWrittenWholeAndNeverReplaced) {
     EXPECT_FALSE(fs::exists(MapInfoSetter::TemporaryPathOf(Saved("map02_prefabs"))));
 }
 
+// Bundles load once all three are written, whatever their sizes: below 100 bytes in all the
+// percent stays 0, and they load all the same.
 TEST_F(MapInfoSetterTest, TheMissingBundlesComeAndLoadOnceAllAreThere) {
-    for (const char* bundle : {"map02_canvas", "map02_data", "map02_prefabs"})
-        folder.Write(std::string("cloud/storage/ANDROID/1.3/") + bundle, std::string(3000, 'c'));
-    folder.Write("data/AssetBundles/1.3/map02_data", "already here");
-    ShowMap("Map02");
-    window->SetBuyButtonForDownloadingAssets();
-    EXPECT_TRUE(window->IsDownloading());
-    EXPECT_FALSE(button->interactable);
-    Frames(10);
-    EXPECT_TRUE(window->hasDownloadCompleted());
-    EXPECT_EQ(window->TotalDownloadProgress(), 100);
-    EXPECT_EQ(TempFolder::ReadAll(Saved("map02_data")), "already here");
-    EXPECT_EQ(loadCount, 0) << "the loader announces the bundles once they have registered";
-    Frames(200);
-    EXPECT_EQ(loadCount, 1);
-    EXPECT_FALSE(window->IsDownloading());
+    struct Case {
+        const char* map;
+        const char* bundle;
+        size_t bytes;
+        int percent;
+    };
+    int loadsSoFar = 0;
+    for (const Case& c : {Case{"Map02", "map02", 3000, 100}, Case{"Map04", "map04", 20, 0}}) {
+        SCOPED_TRACE(c.map);
+        const std::string stem = data::LoadAssets::AssetVersion + "/" + c.bundle;
+        for (const char* suffix : {"_canvas", "_data", "_prefabs"})
+            folder.Write("cloud/storage/ANDROID/" + stem + suffix, std::string(c.bytes, 'c'));
+        folder.Write("data/AssetBundles/" + stem + "_data", "here");
+        ShowMap(c.map);
+        window->SetBuyButtonForDownloadingAssets();
+        EXPECT_TRUE(window->IsDownloading());
+        EXPECT_FALSE(button->interactable);
+        Frames(10);
+        EXPECT_TRUE(window->hasDownloadCompleted());
+        EXPECT_EQ(window->TotalDownloadProgress(), c.percent);
+        EXPECT_EQ(TempFolder::ReadAll(folder / ("data/AssetBundles/" + stem + "_data")), "here");
+        EXPECT_EQ(loadCount, loadsSoFar) << "the loader announces the bundles once they have registered";
+        Frames(200);
+        EXPECT_EQ(loadCount, ++loadsSoFar);
+        EXPECT_FALSE(window->IsDownloading());
+    }
 }
 
 TEST_F(MapInfoSetterTest, AFailedWriteOffersTheDownloadAgainAndLoadsNothing) {
