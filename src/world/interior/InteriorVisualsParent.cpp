@@ -57,10 +57,8 @@ void InteriorVisualsParent::SetMapID(int id) {
     dataManager = std::make_shared<data::DataManager>(id);
     // A map not downloaded yet has no tables: its picture stays as drawn.
     if (!dataManager->InteriorTypeMap()) return;
-    // Each showing reads the map's data again, which rebuilds the table: walk a copy.
-    std::vector<data::InteriorItemType> types;
-    for (const auto& [type, name] : *dataManager->InteriorTypeMap()) types.push_back(type);
-    for (const auto type : types) UpgradeVisualsOfInterior(type, id);
+    // The data was just read, so the slots are filled from it without reading it again per object.
+    for (const auto& [type, name] : *dataManager->InteriorTypeMap()) ShowLevel(type, id);
 }
 
 InteriorVisualsParent* InteriorVisualsParent::DressIsland(engine::Object& holder, int id) {
@@ -77,6 +75,10 @@ InteriorVisualsParent* InteriorVisualsParent::DressIsland(engine::Object& holder
 void InteriorVisualsParent::UpgradeVisualsOfInterior(data::InteriorItemType type, int id) {
     if (!dataManager) return;
     dataManager->SetTheData(id);
+    ShowLevel(type, id);
+}
+
+void InteriorVisualsParent::ShowLevel(data::InteriorItemType type, int id) {
     if (!dataManager->UpgradeInfo()) return;
     const std::string name = dataManager->GetInteriorItemTypeString(type);
     const std::string typeName = data::EnumName(type);

@@ -52,6 +52,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Puts the template of the object's level from the data as read into its slot.
+    void ShowLevel(data::InteriorItemType type, int mapID);
+
     int mapID = 0;
     std::shared_ptr<data::DataManager> dataManager;
 };

@@ -241,6 +241,16 @@ TEST_F(FocusMaskManagerTest, MarkedDoneNoButtonListensAndNothingIsHeldBack) {
     EXPECT_FALSE(Shown(kLevelMenu)) << "the back key works again";
 }
 
+TEST_F(FocusMaskManagerTest, QuittingInTheMiddleOfAMenuReportsWhereThePlayerStopped) {
+    LoadMenus();
+    Open(kLevelMenu);
+    Tap("MainMenu(LevelMenu)/Upgrades");
+    events.clear();
+    engine::Engine::RequestQuit();
+    engine::Engine::Reset();
+    EXPECT_EQ(events, (std::vector<std::string>{"Tutorial_Canceled MainMenu(LevelMenu)_01"}));
+}
+
 TEST_F(FocusMaskManagerTest, TheBackKeyCannotLeaveAScreenWhoseTutorialRuns) {
     LoadMenus();
     Open(kLevelMenu);
