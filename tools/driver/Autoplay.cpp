@@ -20,6 +20,10 @@
 #include "kitchen/core/DragAndDropItem.h"
 #include "level/GamePlayController.h"
 #include "shell/menus/MenuSystem.h"
+#include "tutorial/GameTutorialManager.h"
+#include "tutorial/tutor/TapToContinue.h"
+#include "tutorial/tutor/Tutor.h"
+#include "tutorial/tutor/TutorPointer.h"
 
 namespace driver {
 
@@ -60,6 +64,23 @@ std::optional<glm::vec2> TapPixel(const engine::Object& target) {
     const engine::Object& hitObject = hit->GetObject();
     if (&hitObject != &target && !hitObject.IsChildOf(target) && !target.IsChildOf(hitObject)) return std::nullopt;
     return pixel;
+}
+
+// Where a player following the cook taps during a guided step: anywhere on the tap-to-continue
+// area while it shows, or on the fingertip of the pointing hand. None while no step runs, the cook
+// waits for something, or the hand shows a drag.
+std::optional<glm::vec2> GuidedTapPixel(const level::GamePlayController& level) {
+    const tutorial::GameTutorialManager* manager = level.TutorialManager();
+    tutorial::Tutor* tutor = manager && manager->IsTutorialActive() ? manager->GetTutor() : nullptr;
+    if (!tutor) return std::nullopt;
+    if (tutor->IsTapToContinueActive()) {
+        const auto* area = tutor->GetObject().FindInChildren<tutorial::TapToContinue>(true);
+        if (area) return TapPixel(area->GetObject());
+    }
+    const auto* hand = tutor->GetObject().FindInChildren<tutorial::TutorPointer>(true);
+    const engine::Object* tip = hand ? hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName) : nullptr;
+    if (!tip || !tip->ActiveInHierarchy()) return std::nullopt;
+    return engine::Screen::ToPixels(tip->WorldPosition());
 }
 
 const engine::Object* RootParent(const engine::Object& target) {
@@ -114,6 +135,14 @@ void Driver::Autoplay(const Command& command) {
             engine::Input::Back();  // decline, or go on to the end screen
             pass(framesPerTap);
             ++taps;
+            continue;
+        }
+        if (const auto guided = GuidedTapPixel(*level)) {
+            if (Tracing()) std::fprintf(stderr, "%.1f follow the cook\n", played);
+            TapAt(*guided);
+            ++taps;
+            pass(std::max(0L, framesPerTap - 2));
+            played += 2 * kFrameSeconds;
             continue;
         }
         std::optional<bot::Action> action;
