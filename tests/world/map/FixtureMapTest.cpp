@@ -89,10 +89,16 @@ wait 6
 expect-not MapInfoPopup
 expect "PlayButton/MapLevelNumber" "Level 1"
 
-# Now the island opens the restaurant's level list, and its first level plays.
+# Now the island opens the restaurant's level list, and the Play button starts its first level
+# in the kitchen that came down.
 tap "Location2/Island/MapButton"
 until "MainMenu(LevelMenu)" 3
-level 2 1
+show MapsMenu
+wait 1
+tap PlayButton
+until GameMenu 15
+wait 3
+expect GameMenu
 )play";
 
 // The fixture restaurant: the Morning Ferry's tables, dishes and kitchen under map 2's names. Its
