@@ -135,7 +135,8 @@ TEST(FixtureMapTest, ReachedBoughtDownloadedAgainAfterABreakAndPlayed) {
     const fs::path cloud = folder.Path() / "cloud";
     const fs::path data = folder.Path() / "data";
     WriteFixtureMap(folder.Path() / "fixture");
-    ASSERT_FALSE(fs::exists(kAssets / "Data/Map02")) << "the fixture restaurant must not ship with the game";
+    for (const char* shipped : {"Data/Map02", "Prefabs/Map02", "GameCanvas/Map02.xml"})
+        ASSERT_FALSE(fs::exists(kAssets / shipped)) << "the fixture restaurant must not ship with the game";
     tools::BundlePacker::PackMap((folder.Path() / "fixture").string(), 2, (cloud / "storage/ANDROID/1.3").string());
     folder.Write("cloud/remote-config.txt", std::string("general_map_economy = ") + kOpening + "\n");
 
