@@ -1,11 +1,15 @@
 #include "UnlockedAnimationController.h"
 
+#include <fmt/format.h>
+
 #include "MapButton.h"
 #include "data/maps/MapRequirementsInfo.h"
 #include "data/save/SaveManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "shell/effects/ParticleManager.h"
@@ -53,6 +57,9 @@ void UnlockedAnimationController::ShowAnimation() {
         islandImage->SetSprite(art ? art->sprite.value : std::string());
         islandImage->GetObject().SetActive(art != nullptr);
     }
+    if (engine::Object* name = animationObject->Find(kNamePath))
+        if (auto* text = name->Get<engine::Text>())
+            text->SetText(engine::Localization::Translate(fmt::format("Map{:02}Name", map)));
     menuSystem->ShowScreen(kScreenName, kFade, nullptr);
     if (auto* animator = animationObject->FindInChildren<engine::Animator>(true)) animator->SetTrigger(kTrigger);
     data::SaveManager::SetUnlockedAnimationPlayed(map);

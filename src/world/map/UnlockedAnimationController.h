@@ -23,6 +23,7 @@ class UnlockedAnimationController : public engine::Component {
 public:
     static constexpr const char* kScreenName = "UnlockAnimation";
     static constexpr const char* kIslandName = "Island";
+    static constexpr const char* kNamePath = "NameRibbon/Name";
     static constexpr const char* kTrigger = "Unlock";
     static constexpr const char* kEndState = "UnlockAnimationEnd";
     static constexpr float kFade = 0.5f;

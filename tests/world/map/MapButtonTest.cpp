@@ -13,6 +13,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "world/map/LastLevelPlayButton.h"
 #include "world/map/MapButton.h"
 
 using world::MapButton;
@@ -103,6 +104,16 @@ TEST_F(MapButtonTest, TheFirstRestaurantIsBoughtWhenItsIslandStartsAndGetsARecor
     EXPECT_TRUE(data::SaveManager::GetIsMapPurchased("Map01"));
     EXPECT_TRUE(data::SaveManager::GetMapInfo("Map01", data::SaveManager::kMapInfoVersion));
     EXPECT_EQ(data::SaveManager::GetLastUnlockedMapID(), 0);
+}
+
+// The Play button goes to the furthest restaurant bought, whatever was bought before it.
+TEST_F(MapButtonTest, ThePlayButtonNamesTheHighestBoughtRestaurant) {
+    EXPECT_EQ(world::LastLevelPlayButton::GetLastMapID(), 1) << "nothing bought yet";
+    data::SaveManager::SaveIsMapPurchased("Map03", true);
+    EXPECT_EQ(world::LastLevelPlayButton::GetLastMapID(), 3);
+    data::SaveManager::SaveIsMapPurchased("Map01", true);
+    data::SaveManager::SaveIsMapPurchased("Map05", true);
+    EXPECT_EQ(world::LastLevelPlayButton::GetLastMapID(), 5);
 }
 
 }  // namespace
