@@ -4,6 +4,7 @@
 #include "UpgradeMenuFixture.h"
 #include "data/upgrades/LevelBasedUpgradeDatas.h"
 #include "engine/core/Object.h"
+#include "tutorial/menu/FocusMaskManager.h"
 #include "world/interior/InteriorMenuScale.h"
 
 namespace world::testing {
@@ -206,6 +207,69 @@ TEST(InteriorSumsTest, FinishPriceAndMenuFit) {
         EXPECT_FLOAT_EQ(fit.scale.z, 0.8f);
         EXPECT_FLOAT_EQ(fit.position.y, f.y) << f.ratio;
     }
+}
+
+}  // namespace
+}  // namespace world::testing
+
+namespace world::testing {
+namespace {
+
+constexpr const char* kRemoteConfiguration = R"(
+<Object name="RemoteConfiguration"><RemoteConfigContainer/>
+  <Object name="general"><RemoteConfigIntegrator configType="GeneralConfig" configKey="general"/></Object>
+</Object>)";
+
+// The menu tutorial of the upgrade tabs runs: the level menu's guided buttons are collected.
+class MenuTutorialUpgradeTest : public UpgradeMenuTest {
+protected:
+    void SetUp() override {
+        UpgradeMenuTest::SetUp();
+        engine::SceneFiles::Build(engine::ParseXml(kRemoteConfiguration, "remote"), Root());
+        Frame();
+        OpenMenu();
+        canvas->Add<tutorial::FocusMaskManager>();
+        Frame();
+        ASSERT_TRUE(tutorial::FocusMaskManager::Continues("Interior"));
+    }
+};
+
+TEST_F(MenuTutorialUpgradeTest, UpgradesOfTheWalkAreFreeAndCountAsCostingNothing) {
+    SetMoney(1000, 10);
+    ShowTab(KitchenUpgrade::Slot);
+    Choose("Cooker_0");
+    EXPECT_EQ(BoxText(kCoinPrice + std::string("/Amount")), "FREE");
+    box->UpgradeButton();
+    Frame();
+    EXPECT_EQ(SavedLevel("Cooker_0"), 2);
+
+    // The chairs take three seconds, and finishing them early reads and costs nothing either.
+    ShowTab(KitchenUpgrade::Interior);
+    Choose("CustomerTime_0");
+    box->UpgradeButton();
+    Frame();
+    EXPECT_EQ(BoxText(kDiamondPrice + std::string("/Amount")), "FREE");
+    EXPECT_EQ(box->NeededDiamond(), 1);
+    box->UpgradeButton();
+    Frame();
+    EXPECT_EQ(SavedLevel("CustomerTime_0"), 2);
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_EQ(Diamonds(), 10);
+    const data::MapInfo record = SavedMapInfo();
+    EXPECT_EQ(record.UpgradedSlotCount + record.UpgradedInteriorCount, 2);
+    EXPECT_EQ(record.SpentCoinsToSlotUpgrade + record.SpentDiamondsToSlotUpgrade + record.SpentCoinsToInteriorUpgrade +
+                  record.SpentDiamondsToInteriorUpgrade,
+              0);
+}
+
+TEST_F(MenuTutorialUpgradeTest, TheTutorialsInteriorUpgradeEndsByItselfAfterThreeSeconds) {
+    ShowTab(KitchenUpgrade::Interior);
+    Choose("LevelTime_0");
+    box->UpgradeButton();
+    Seconds(2.5);
+    EXPECT_EQ(SavedLevel("LevelTime_0"), 1);
+    Seconds(1);
+    EXPECT_EQ(SavedLevel("LevelTime_0"), 2);
 }
 
 }  // namespace
