@@ -559,8 +559,8 @@ void InfoBox::WaitForUpgrade() {
         if (engine::Object* panel = SceneRootChild(GetObject(), kTutorialPanel)) panel->SetActive(false);
 }
 
-// What is paid when an interior upgrade starts is recorded then: its level may arrive in a later
-// session, and the application then adds no cost.
+// What is paid when an interior upgrade starts is recorded then: its level may arrive after the
+// game was closed and opened again, and the application then adds no cost.
 void InfoBox::RecordPrepaidInterior(data::DataManager& map) {
     const std::string mapText = data::MapId::Text(CurrentMapID());
     if (!map.mapInfo) map.mapInfo.emplace();

@@ -89,10 +89,16 @@ wait 6
 expect-not MapInfoPopup
 expect "PlayButton/MapLevelNumber" "Level 1"
 
-# Now the island opens the restaurant's level list, and its first level plays.
+# Now the island opens the restaurant's level list, and the Play button starts its first level
+# in the kitchen that came down.
 tap "Location2/Island/MapButton"
 until "MainMenu(LevelMenu)" 3
-level 2 1
+show MapsMenu
+wait 1
+tap PlayButton
+until GameMenu 15
+wait 3
+expect GameMenu
 )play";
 
 // The fixture restaurant: the Morning Ferry's tables, dishes and kitchen under map 2's names. Its
@@ -129,7 +135,8 @@ TEST(FixtureMapTest, ReachedBoughtDownloadedAgainAfterABreakAndPlayed) {
     const fs::path cloud = folder.Path() / "cloud";
     const fs::path data = folder.Path() / "data";
     WriteFixtureMap(folder.Path() / "fixture");
-    ASSERT_FALSE(fs::exists(kAssets / "Data/Map02")) << "the fixture restaurant must not ship with the game";
+    for (const char* shipped : {"Data/Map02", "Prefabs/Map02", "GameCanvas/Map02.xml"})
+        ASSERT_FALSE(fs::exists(kAssets / shipped)) << "the fixture restaurant must not ship with the game";
     tools::BundlePacker::PackMap((folder.Path() / "fixture").string(), 2, (cloud / "storage/ANDROID/1.3").string());
     folder.Write("cloud/remote-config.txt", std::string("general_map_economy = ") + kOpening + "\n");
 
