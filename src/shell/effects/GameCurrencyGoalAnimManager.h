@@ -23,7 +23,8 @@ public:
     static constexpr const char* kCoinBar = "CoinContainerButton/CurrencyPostion";
     static constexpr const char* kDiamondBar = "DiamondContainerButton/CurrencyPostion";
     static constexpr const char* kEnergyBar = "EnergySystem/EnergyBar/EnergyImage";
-    static constexpr const char* kInGameGoal = "GameMenu/ButtonHolder/CoinContainer/TargetIconsInGameBar/Container/MainTargetHolder";
+    static constexpr const char* kInGameGoal =
+        "GameMenu/ButtonHolder/CoinContainer/TargetIconsInGameBar/Container/MainTargetHolder";
 
     static void Describe(engine::Fields<GameCurrencyGoalAnimManager>&) {}
 
