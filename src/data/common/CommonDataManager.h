@@ -45,6 +45,10 @@ public:
     std::optional<ProfileInfo>& CommonProfileInfo() { return profileInfo; }
     std::optional<ProgressInfo>& CommonProgressInfo() { return commonProgressInfo; }
 
+    // The current map's data and id, from the live service: none and 0 without one.
+    static data::DataManager* CurrentMap() { return Instance ? Instance->dataManager.get() : nullptr; }
+    static int CurrentMapID() { return Instance ? Instance->mapID : 0; }
+
     // The player picked a map, or a level of it: its data becomes the current map's.
     void SetDataManager(int mapID);
     // Reloads the tables and records, as after the save was wiped or replaced.

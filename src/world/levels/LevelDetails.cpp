@@ -21,16 +21,6 @@ ENGINE_TYPE(LevelDetails);
 
 namespace {
 
-data::DataManager* CurrentMap() {
-    auto& common = data::CommonDataManager::Instance;
-    return common ? common->dataManager.get() : nullptr;
-}
-
-int CurrentMapID() {
-    auto& common = data::CommonDataManager::Instance;
-    return common ? common->mapID : 0;
-}
-
 int StarsOf(const data::DataManager& map, int levelIndex) {
     const auto& unlock = map.LevelUnlockInfo();
     if (!unlock || levelIndex < 0 || levelIndex >= static_cast<int>(unlock->LevelStars.size())) return 0;
@@ -66,18 +56,18 @@ void LevelDetails::Start() {
 void LevelDetails::OnEnable() {
     startRequested = false;
     if (targetUI) targetUI->Init();
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     if (map && map->FoodTypeMap()) SetTheLatestLevelDetails();
 }
 
 void LevelDetails::SetTheLatestLevelDetails() {
-    if (const auto* map = CurrentMap()) SetTheLevelDetails(map->GetLastUnlockedLevelId());
+    if (const auto* map = data::CommonDataManager::CurrentMap()) SetTheLevelDetails(map->GetLastUnlockedLevelId());
 }
 
 void LevelDetails::SetTheLevelDetails(int levelIndex) {
-    auto* map = CurrentMap();
+    auto* map = data::CommonDataManager::CurrentMap();
     if (!map) return;
-    map->SetLevelInfo(CurrentMapID(), levelIndex);
+    map->SetLevelInfo(data::CommonDataManager::CurrentMapID(), levelIndex);
     const auto& levelInfo = map->LevelInfo();
     if (!levelInfo || levelInfo->targetGroups.empty()) return;
     const int stars = StarsOf(*map, levelIndex);
@@ -117,7 +107,8 @@ void LevelDetails::UseBoost() {
 }
 
 void LevelDetails::StartTheMap() {
-    if (auto* loader = LevelLoader()) loader->LoadGameCanvasAndStartTheGame(CurrentMapID(), currentlySelectedMapId);
+    if (auto* loader = LevelLoader())
+        loader->LoadGameCanvasAndStartTheGame(data::CommonDataManager::CurrentMapID(), currentlySelectedMapId);
     if (auto* sounds = shell::SoundManagerWwise::Instance.Get())
         sounds->PlayEvent(shell::SoundManagerWwise::ui_level_selected);
 }

@@ -22,25 +22,15 @@ ENGINE_TYPE(LevelMenu);
 
 namespace {
 
-data::DataManager* CurrentMap() {
-    auto& common = data::CommonDataManager::Instance;
-    return common ? common->dataManager.get() : nullptr;
-}
-
-int CurrentMapID() {
-    auto& common = data::CommonDataManager::Instance;
-    return common ? common->mapID : 0;
-}
-
 std::vector<int> CurrentStars() {
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     if (!map || !map->LevelUnlockInfo()) return {};
     return map->LevelUnlockInfo()->LevelStars;
 }
 
 // The difficulty of the sub-level a level plays next, from the designed goal groups.
 std::optional<level::StarDifficulty> DesignedDifficulty(int index, int stars) {
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     if (!map || !map->LevelInfoList()) return std::nullopt;
     const auto& levels = map->LevelInfoList()->LevelList;
     if (index < 0 || index >= static_cast<int>(levels.size())) return std::nullopt;
@@ -143,7 +133,7 @@ void LevelMenu::UpdateTheButtons() {
         ArrangeButtonSettings(*buttons[i], previous, stars[i], static_cast<int>(i));
     }
     if (!ActiveAndEnabled()) return;
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     if (!map) return;
     const int recommended = map->GetRecommendedLevel();
     if (recommended >= 0 && recommended < static_cast<int>(buttons.size()))
@@ -158,7 +148,7 @@ engine::Routine LevelMenu::RelocateLater() {
 
 void LevelMenu::ArrangeButtonSettings(LevelButton& levelButton, int prevStarCount, int currentStarCount, int index) {
     const auto difficulty = DesignedDifficulty(index, currentStarCount);
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     const int levelCount = static_cast<int>(levelStarArray.size());
     currentGoal = ListedLevelCount(map ? map->GetLastUnlockedLevelId() : 0, levelCount);
     levelButton.Init();
@@ -176,14 +166,14 @@ void LevelMenu::ArrangeButtonSettings(LevelButton& levelButton, int prevStarCoun
 void LevelMenu::RelocateTheScroll() {
     if (!ActiveAndEnabled() || levelStarArray.empty()) return;
     if (!scrollRectSnap || !scrollRectSnap->GetObject().ActiveInHierarchy()) return;
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     if (!map) return;
     scrollRectSnap->StartRoutine(
         scrollRectSnap->SnapToIndexAnim(map->GetRecommendedLevel(), currentGoal, kColumnCount));
 }
 
 void LevelMenu::PlayTheGame() {
-    auto* map = CurrentMap();
+    auto* map = data::CommonDataManager::CurrentMap();
     if (!map || !menuManager) return;
     int level = map->GetLastUnlockedLevelId();
     using shell::Cheater;
@@ -193,7 +183,7 @@ void LevelMenu::PlayTheGame() {
         const std::vector<int> stars = CurrentStars();
         if (next > 0 && next < static_cast<int>(stars.size()) && stars[static_cast<size_t>(next - 1)] > 0) level = next;
     }
-    menuManager->LoadGameCanvasAndStartTheGame(CurrentMapID(), level);
+    menuManager->LoadGameCanvasAndStartTheGame(data::CommonDataManager::CurrentMapID(), level);
 }
 
 }  // namespace world

@@ -65,16 +65,6 @@ int At(const std::vector<int>& list, int index) {
     return list[std::min(static_cast<size_t>(index), list.size() - 1)];
 }
 
-data::DataManager* CurrentMap() {
-    auto* common = data::CommonDataManager::Instance.Get();
-    return common ? common->dataManager.get() : nullptr;
-}
-
-int CurrentMapID() {
-    const auto* common = data::CommonDataManager::Instance.Get();
-    return common ? common->mapID : 0;
-}
-
 std::string ThingName(const data::UpgradableObject& thing, const data::DataManager& dataManager) {
     if (thing.interiorItemType != data::InteriorItemType::None)
         return dataManager.GetInteriorItemTypeString(thing.interiorItemType);
@@ -154,8 +144,8 @@ void InfoBox::OnDestroy() {
 // A timed upgrade that ends by itself must not leave its finish price on the button, nor the old
 // stars in the list.
 void InfoBox::OnInteriorUpgraded(data::InteriorItemType type, int mapID) {
-    data::DataManager* map = CurrentMap();
-    if (!map || !ActiveAndEnabled() || mapID != CurrentMapID()) return;
+    data::DataManager* map = data::CommonDataManager::CurrentMap();
+    if (!map || !ActiveAndEnabled() || mapID != data::CommonDataManager::CurrentMapID()) return;
     if (upgradeMenuInParent)
         for (const auto& button : upgradeMenuInParent->UpgradeObjects())
             if (button && button->UpgradableObject().interiorItemType == type) button->ChangeButtonInfo(*map);
@@ -266,7 +256,9 @@ void InfoBox::ShowFood(const data::UpgradableObject& thing, int level, data::Dat
             togetherLevel = level;
             changed = true;
         }
-        if (changed) data::SaveManager::SaveMapUpgradeInfo(data::MapId::Text(CurrentMapID()), dataManager.upgradeInfo);
+        if (changed)
+            data::SaveManager::SaveMapUpgradeInfo(data::MapId::Text(data::CommonDataManager::CurrentMapID()),
+                                                  dataManager.upgradeInfo);
     }
     if (slotNumberText) slotNumberText->GetObject().SetActive(false);
     const auto& price = row->FirstDetail;
@@ -386,11 +378,11 @@ bool InfoBox::IsTutorialOf(const data::UpgradableObject& thing) const {
 
 void InfoBox::UpgradeButton() {
     UpgradeObject* button = currentUpgradeObject.Get();
-    data::DataManager* map = CurrentMap();
+    data::DataManager* map = data::CommonDataManager::CurrentMap();
     if (!button || !map) return;
     const data::UpgradableObject thing = button->UpgradableObject();
     if (thing.interiorItemType != data::InteriorItemType::None && isInterior) {
-        if (InteriorVisualsController::DoesActiveUpgObjectsContain(CurrentMapID(),
+        if (InteriorVisualsController::DoesActiveUpgObjectsContain(data::CommonDataManager::CurrentMapID(),
                                                                    data::EnumName(thing.interiorItemType)))
             TakeTime();
         else
@@ -400,7 +392,7 @@ void InfoBox::UpgradeButton() {
     paidCoins = 0;
     paidDiamonds = 0;
     if (!IsTutorialOf(thing) && !PayOrOfferShortfall()) return;
-    UpgradeTheObject(button, CurrentMapID(), *map);
+    UpgradeTheObject(button, data::CommonDataManager::CurrentMapID(), *map);
 }
 
 bool InfoBox::PayOrOfferShortfall() {
@@ -513,8 +505,8 @@ void InfoBox::UpgradeItemDataUpgrades(int upgradeTo, const data::UpgradableObjec
     data::SaveManager::SaveMapInfo(mapText, data::SaveManager::kMapInfoVersion, dataManager.mapInfo);
 
     // Another copy of the current map's data would overwrite this at its next save.
-    data::DataManager* current = CurrentMap();
-    if (current && current != &dataManager && CurrentMapID() == mapID) {
+    data::DataManager* current = data::CommonDataManager::CurrentMap();
+    if (current && current != &dataManager && data::CommonDataManager::CurrentMapID() == mapID) {
         current->upgradeInfo = data::SaveManager::GetMapUpgradeInfo(mapText);
         current->mapInfo = data::SaveManager::GetMapInfo(mapText, data::SaveManager::kMapInfoVersion);
     }
@@ -539,7 +531,7 @@ int InfoBox::DiamondsToFinish(double secondsLeft) {
 
 void InfoBox::WaitForUpgrade() {
     UpgradeObject* button = currentUpgradeObject.Get();
-    data::DataManager* map = CurrentMap();
+    data::DataManager* map = data::CommonDataManager::CurrentMap();
     if (!button || !map) return;
     if (engine::Object* maps = SceneRootChild(GetObject(), kMapsScrollView))
         if (auto* scroll = maps->Get<engine::ScrollView>()) scroll->horizontal = true;
@@ -551,7 +543,7 @@ void InfoBox::WaitForUpgrade() {
         if (!PayOrOfferShortfall()) return;
         RecordPrepaidInterior(*map);
     }
-    const int mapID = CurrentMapID();
+    const int mapID = data::CommonDataManager::CurrentMapID();
     InteriorVisualsController::AddActivatedUpgObjectToDict(mapID, data::EnumName(thing.interiorItemType), start);
     InteriorVisualsParent::OnConstImageControl.Raise(thing, mapID, true);
     StartUpgradeCountDown(button, mapID, start, level, *map);
@@ -562,7 +554,7 @@ void InfoBox::WaitForUpgrade() {
 // What is paid when an interior upgrade starts is recorded then: its level may arrive after the
 // game was closed and opened again, and the application then adds no cost.
 void InfoBox::RecordPrepaidInterior(data::DataManager& map) {
-    const std::string mapText = data::MapId::Text(CurrentMapID());
+    const std::string mapText = data::MapId::Text(data::CommonDataManager::CurrentMapID());
     if (!map.mapInfo) map.mapInfo.emplace();
     map.mapInfo->SpentCoinsToInteriorUpgrade += paidCoins;
     map.mapInfo->SpentDiamondsToInteriorUpgrade += paidDiamonds;
@@ -620,7 +612,7 @@ void InfoBox::SetCountDownTimer(int countDownTime) {
 
 void InfoBox::TakeTime() {
     UpgradeObject* button = currentUpgradeObject.Get();
-    data::DataManager* map = CurrentMap();
+    data::DataManager* map = data::CommonDataManager::CurrentMap();
     if (!button || !map) return;
     // The finish of the interior tutorial's own upgrade reads "FREE", so it is free.
     const int price = IsTutorialRunning("Interior") ? 0 : neededDiamond;
@@ -629,11 +621,12 @@ void InfoBox::TakeTime() {
         return;
     }
     data::SaveManager::DecreaseMoneyTypeCount(data::MoneyType::Diamond, price);
-    AnalyticsBroadcaster::LogSpendVirtualCurrency("Quick_Upgrade", data::MapId::Text(CurrentMapID()), "Diamond",
+    AnalyticsBroadcaster::LogSpendVirtualCurrency("Quick_Upgrade",
+                                                  data::MapId::Text(data::CommonDataManager::CurrentMapID()), "Diamond",
                                                   static_cast<float>(price));
     paidCoins = 0;
     paidDiamonds = price;
-    UpgradeTheObject(button, CurrentMapID(), *map);
+    UpgradeTheObject(button, data::CommonDataManager::CurrentMapID(), *map);
 }
 
 }  // namespace world

@@ -16,11 +16,6 @@ namespace {
 
 constexpr int kTopLevel = 4;
 
-const data::DataManager* CurrentMap() {
-    const auto* common = data::CommonDataManager::Instance.Get();
-    return common ? common->dataManager.get() : nullptr;
-}
-
 // The row's next level can be paid with what the player holds.
 template <class Row>
 bool Affordable(const Row& row, int level) {
@@ -46,7 +41,7 @@ void ShopNotification::Describe(engine::Fields<ShopNotification>& fields) {
 // The menus reload with the scene after every level, before any level canvas exists, so the badge
 // counts whenever the current map's data is there.
 void ShopNotification::OnEnable() {
-    if (CurrentMap()) SetNotificationCount();
+    if (data::CommonDataManager::CurrentMap()) SetNotificationCount();
 }
 
 void ShopNotification::SetNotificationCount() {
@@ -57,7 +52,7 @@ void ShopNotification::SetNotificationCount() {
 // Counts by the zero-based index of the last unlocked level, one less than the level number the
 // buttons use, so a new item shows here one level after its button opens.
 int ShopNotification::GetItemInfoNotificationCount() const {
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     if (!map || !map->ItemInfoList()) return 0;
     const int lastUnlocked = map->GetLastUnlockedLevelId();
     int count = 0;
@@ -74,7 +69,7 @@ int ShopNotification::GetItemInfoNotificationCount() const {
 }
 
 int ShopNotification::GetSlotInfoNotificationCount() const {
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     if (!map || !map->SlotInfoList()) return 0;
     const int lastUnlocked = map->GetLastUnlockedLevelId();
     int count = 0;

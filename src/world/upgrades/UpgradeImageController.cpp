@@ -17,18 +17,8 @@ namespace {
 
 constexpr const char* kPrefabProblem = "GamePlayController: There is a problem with prefabName in UpgradeInfo: {}";
 
-const data::DataManager* CurrentMap() {
-    const auto* common = data::CommonDataManager::Instance.Get();
-    return common ? common->dataManager.get() : nullptr;
-}
-
-int CurrentMapID() {
-    const auto* common = data::CommonDataManager::Instance.Get();
-    return common ? common->mapID : 0;
-}
-
 int LevelOf(const std::string& key) {
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     const int* level = map && map->UpgradeInfo() ? map->UpgradeInfo()->UpgradeValues.Find(key) : nullptr;
     return level ? *level : 0;
 }
@@ -77,11 +67,13 @@ engine::SpriteName Named(std::optional<std::string> sprite) {
 }  // namespace
 
 engine::SpriteName UpgradeImageController::UpgradeSpriteGetter(const data::FoodTypeData& food) {
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     const std::string name = map ? map->GetFoodTypeString(food) : std::string();
     const int level = LevelOf(food.ToString());
-    const engine::Template* prefab =
-        level > 0 ? data::PrefabLoader::LoadPrefab(CurrentMapID(), fmt::format("{} {}", name, level), false) : nullptr;
+    const engine::Template* prefab = level > 0
+                                         ? data::PrefabLoader::LoadPrefab(data::CommonDataManager::CurrentMapID(),
+                                                                          fmt::format("{} {}", name, level), false)
+                                         : nullptr;
     if (prefab) {
         const engine::Node root = engine::SceneFiles::Resolve(prefab->Root());
         for (const auto& object : root.children) {
@@ -101,21 +93,21 @@ engine::SpriteName UpgradeImageController::UpgradeSpriteGetter(const data::FoodT
 
 engine::SpriteName UpgradeImageController::UpgradeSpriteGetter(kitchen::SlotType slot, bool& noMultiplierNeeded) {
     noMultiplierNeeded = false;
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     const std::string name = map ? map->GetSlotTypeString(slot) : std::string();
     const int level = LevelOf(data::EnumName(slot));
     if (level <= 0) {
         engine::Log::Info(kPrefabProblem, data::EnumName(slot));
         return {};
     }
-    const engine::Template* prefab =
-        data::PrefabLoader::LoadPrefab(CurrentMapID(), fmt::format("{} {}", name, level), false);
+    const engine::Template* prefab = data::PrefabLoader::LoadPrefab(data::CommonDataManager::CurrentMapID(),
+                                                                    fmt::format("{} {}", name, level), false);
     if (!prefab) return {};
     return Named(FirstImageSprite(engine::SceneFiles::Resolve(prefab->Root())));
 }
 
 engine::SpriteName UpgradeImageController::UpgradeSpriteGetter(data::InteriorItemType interior) {
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     const std::string name = map ? map->GetInteriorItemTypeString(interior) : std::string();
     const int level = LevelOf(data::EnumName(interior));
     if (level <= 0) {
@@ -126,8 +118,8 @@ engine::SpriteName UpgradeImageController::UpgradeSpriteGetter(data::InteriorIte
 }
 
 engine::SpriteName UpgradeImageController::InteriorSprite(const std::string& interiorName, int level) {
-    const engine::Template* prefab =
-        data::PrefabLoader::LoadPrefab(CurrentMapID(), fmt::format("{} {}", interiorName, level), true);
+    const engine::Template* prefab = data::PrefabLoader::LoadPrefab(data::CommonDataManager::CurrentMapID(),
+                                                                    fmt::format("{} {}", interiorName, level), true);
     if (!prefab) return {};
     return Named(FirstImageSprite(engine::SceneFiles::Resolve(prefab->Root())));
 }

@@ -24,11 +24,6 @@ constexpr const char* kUpgradeWindow = "UpgradeWindow";
 constexpr int kOpeningOffset = 10;
 constexpr int kTopLevel = 4;
 
-data::DataManager* CurrentMap() {
-    auto* common = data::CommonDataManager::Instance.Get();
-    return common ? common->dataManager.get() : nullptr;
-}
-
 }  // namespace
 
 void UpgradeMenu::Describe(engine::Fields<UpgradeMenu>& fields) {
@@ -91,7 +86,7 @@ UpgradeObject* UpgradeMenu::InstantiateTheButton() {
 void UpgradeMenu::InitKitchenButtons(KitchenUpgrade tab) {
     ReturnButtonsToPool();
     CreateUpgradeObjectList(tab);
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     const int lastOpenedLevel = map ? map->GetLastUnlockedLevelId() + 1 : 0;
     bool snapChosen = false;
     for (size_t i = 0; i < upgradeObjects.size(); ++i) {
@@ -127,7 +122,7 @@ void UpgradeMenu::InitKitchenButtons(KitchenUpgrade tab) {
 
 void UpgradeMenu::CreateUpgradeObjectList(KitchenUpgrade tab) {
     if (infoBox) infoBox->SetIsInterior(false);
-    auto* map = CurrentMap();
+    auto* map = data::CommonDataManager::CurrentMap();
     if (!map) return;
     std::vector<data::UpgradableObject> things;
     switch (tab) {
@@ -194,7 +189,7 @@ int UpgradeMenu::SortKey(const data::UpgradableObject& thing, const data::DataMa
 bool UpgradeMenu::SetInteractability(int index, int lastOpenedLevelIndex) {
     if (index < 0 || index >= static_cast<int>(upgradeObjects.size())) return false;
     UpgradeObject* button = upgradeObjects[static_cast<size_t>(index)].Get();
-    const auto* map = CurrentMap();
+    const auto* map = data::CommonDataManager::CurrentMap();
     if (!button || !map) return false;
     bool interactable = true;
     if (button->UpgradableObject().interiorItemType == data::InteriorItemType::None) {
