@@ -60,6 +60,9 @@ void Tutor::Deactivate() {
 void Tutor::ActivateTheTutorial(bool condition) {
     GetObject().SetActive(condition);
     if (!condition) return;
+    // The panel that holds the cook may have been put away (the upgrade box hides it after its
+    // tutorial); a step he leads must be seen, or the player cannot know what it waits for.
+    if (engine::Object* panel = GetObject().Parent()) panel->SetActive(true);
     const commerce::ABTestManager* tests = commerce::ABTestManager::Instance;
     const commerce::ABTestData* test = tests ? tests->GetABTestData(kExperimentId) : nullptr;
     tutorTest = test ? std::optional<commerce::ABTestData>(*test) : std::nullopt;

@@ -167,6 +167,12 @@ TEST_F(TutorTest, WithoutAnExperimentTheCookSpeaksAndNothingDarkens) {
     EXPECT_EQ(Part("Person/Bubble/Text").Get<engine::Text>()->text, "") << "showing the cook empties his bubble";
 }
 
+TEST_F(TutorTest, ShowingTheTutorialShowsThePanelThatWasPutAway) {
+    Root().Find("Canvas")->SetActive(false);
+    tutor->ActivateTheTutorial(true);
+    EXPECT_TRUE(tutor->GetObject().ActiveInHierarchy());
+}
+
 TEST_F(TutorTest, ATapOnTheWaitingAreaLetsThePausedGameRunAgain) {
     tutor->ActivateTheTapToContinueObj(true);
     EXPECT_TRUE(tutor->IsTapToContinueActive());
