@@ -1,7 +1,9 @@
 #pragma once
 // A row of stars: the earned ones full, over empty sockets.
 
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,6 +31,8 @@ public:
     static constexpr float kKickScale = 1.1f;
     static constexpr float kKickSeconds = 1.0f;
     static constexpr float kStarGapSeconds = 0.5f;
+    // The star sounds by count; the stars post their own events, so nothing reads these.
+    std::array<std::string, 3> starNumberSoundStringArray{"One", "Two", "Three"};
 
     static void Describe(engine::Fields<StarManager>& fields);
 

@@ -27,6 +27,7 @@
 #include "shell/menus/MenuSystem.h"
 #include "shell/toolkit/CountDownTimer.h"
 #include "shell/widgets/GamePriceText.h"
+#include "world/levels/StarBar.h"
 
 namespace world {
 
@@ -318,6 +319,13 @@ void MapInfoSetter::TotalProgress() {
     const int64_t downloaded = sceneDownloadedBytes + dataDownloadedBytes + prefabsDownloadedBytes;
     totalDownloadProgress = static_cast<int>(ProgressPercent(downloaded, total));
     ShowPercent();
+}
+
+void MapInfoSetter::ChangeStarBarHeight(StarBar& starBar, int starCount) {
+    constexpr float kUnitsPerStar = 3;
+    engine::Object& bar = starBar.GetObject();
+    bar.SetSize({bar.GetTransform().size.x, kUnitsPerStar * static_cast<float>(starCount)});
+    if (auto* text = bar.FindInChildren<engine::Text>(true)) text->SetText(std::to_string(starCount));
 }
 
 int64_t MapInfoSetter::DownloadProgress(int64_t streamedBtye, int64_t totalByte) {

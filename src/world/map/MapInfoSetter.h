@@ -28,6 +28,7 @@ class GamePriceText;
 namespace world {
 
 class AssetBundleDownloadProgressBar;
+class StarBar;
 class MapInfoWindow;
 
 // The popup "MapInfoPopup". One named child window shows at a time: "BuyPopup" (buy the map, or
@@ -122,6 +123,9 @@ public:
     bool Save(const std::string& data, const std::string& path);
     // The percent of a transfer; 0 while the total is below 100 bytes.
     static int64_t DownloadProgress(int64_t streamedBtye, int64_t totalByte);
+    // Nothing calls these: a star bar three units high a star, naming the count; and an empty refresh.
+    static void ChangeStarBarHeight(StarBar& starBar, int starCount);
+    void SetTheInfo() {}
     // The percent over totals; 0 while they are below 100 bytes, never above 100.
     static int64_t ProgressPercent(int64_t downloaded, int64_t total);
     // Where a bundle is written while it arrives: a name the bundle loader never picks up.

@@ -134,6 +134,9 @@ private:
     bool isInterior = false;
     engine::Ref<engine::Object> countDownTimer;
     engine::Ref<engine::Object> countDownTimerParent;
+    // Layout fields the box keeps but does not read.
+    int currentIndex = 0;
+    engine::Ref<engine::Object> noInternet;
     engine::Ref<engine::Slider> slider;
     engine::Ref<shell::CountDownTimer> countDownTimerComponent;
     int neededDiamond = 0;
