@@ -45,6 +45,7 @@ void Warn(const char* warning) {
 void EnergyVideoManager::Describe(engine::Fields<EnergyVideoManager>& fields) {
     fields("RewardedHeartCount", &EnergyVideoManager::RewardedHeartCount)("anEnergyCost",
                                                                           &EnergyVideoManager::anEnergyCost);
+    fields("startNow", &EnergyVideoManager::startNow);
     fields.Call("WatchVideoForHeart", &EnergyVideoManager::WatchVideoForHeart);
     fields.Call("FillUpEnergy", &EnergyVideoManager::FillUpEnergy);
 }
