@@ -163,6 +163,9 @@ namespace {
 
 constexpr int kSwipeSteps = 6;
 constexpr double kMonkeyActionsPerSecond = 4;
+// One action in this many follows the cook's pointer, when it shows.
+constexpr int kMonkeyFollowOneIn = 8;
+constexpr long kMonkeyDoubleTapGapFrames = 6;
 
 glm::vec2 CentrePixel(const engine::Object& object) {
     auto corners = object.WorldCorners();
@@ -391,6 +394,19 @@ private:
 
 }  // namespace
 
+// Now and then the monkey does what the cook points at, twice quickly as a lesson on the bin
+// asks, so that a lesson does not hold a level for ever.
+bool Driver::FollowTheCook(engine::Random& random) {
+    auto* level = level::GamePlayController::Instance.Get();
+    const auto guided = level && random.Range(0, kMonkeyFollowOneIn) == 0 ? GuidedTapPixel(*level) : std::nullopt;
+    if (!guided) return false;
+    TapAt(*guided);
+    RunFrames(kMonkeyDoubleTapGapFrames);
+    TapAt(*guided);
+    RunFrames(std::lround(1.0 / (kMonkeyActionsPerSecond * kFrameSeconds)));
+    return true;
+}
+
 void Driver::Monkey(const Command& command) {
     NeedArgs(command, 1, 1, "SECONDS");
     const long actions = std::lround(ParseSeconds(command, 0) * kMonkeyActionsPerSecond);
@@ -404,6 +420,7 @@ void Driver::Monkey(const Command& command) {
             throw CommandFailed(
                 fmt::format("a level has run for {:.0f} s without ending ({})", kLongestPlaySeconds, plays.Summary()));
         RefillEmptyEnergy();
+        if (FollowTheCook(random)) continue;
         const glm::vec2 pixel(random.Range(0.0f, size.x - 1), random.Range(0.0f, size.y - 1));
         const int choice = random.Range(0, 10);
         if (choice != 0 && WouldQuit(pixel)) {
