@@ -119,6 +119,8 @@ void EnergyVideoManager::FillUpEnergy() {
 
 void EnergyVideoManager::ClosePanel() {
     SetButtonsInteractable(false);
+    // A video can end after the player has closed the popup: it is closed already.
+    if (!ActiveAndEnabled()) return;
     StartRoutine(CloseLater());
 }
 
