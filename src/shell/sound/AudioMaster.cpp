@@ -26,6 +26,14 @@ void AudioMaster::StopEvent(std::string_view eventName, int fadeout, const engin
     engine::Audio::StopEvent(eventName, gameObj, fadeout * kMillisecondsPerSecond);
 }
 
+void AudioMaster::PauseEvent(std::string_view eventName, int fadeout, const engine::Object* gameObj) {
+    engine::Audio::PauseEvent(eventName, gameObj, fadeout * kMillisecondsPerSecond);
+}
+
+void AudioMaster::ResumeEvent(std::string_view eventName, int fadeout, const engine::Object* gameObj) {
+    engine::Audio::ResumeEvent(eventName, gameObj, fadeout * kMillisecondsPerSecond);
+}
+
 void AudioMaster::StopAllEvents() {
     engine::Audio::StopAll();
 }

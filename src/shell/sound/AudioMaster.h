@@ -26,6 +26,9 @@ public:
     void PlayEvent(std::string_view eventName, const engine::Object* gameObj);
     // Stops the event on that object, fading over `fadeout` seconds.
     void StopEvent(std::string_view eventName, int fadeout, const engine::Object* gameObj);
+    // Holds the event on that object, fading over `fadeout` seconds, and lets it go on again.
+    void PauseEvent(std::string_view eventName, int fadeout, const engine::Object* gameObj);
+    void ResumeEvent(std::string_view eventName, int fadeout, const engine::Object* gameObj);
     void StopAllEvents();
     // Real-time parameters are global.
     void ChangeRTPCValue(std::string_view rtpcName, float value);

@@ -175,4 +175,33 @@ TEST_F(AudioTest, ManyEffectsAtOnceTakeTheOldestChannelsAndPausingHoldsThem) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(AudioTest, PausingAnEventHoldsOnlyItsOwnSoundsUntilItIsResumed) {
+    Start("dummy");
+    ASSERT_FALSE(Audio::Silent());
+    Object& kitchen = scene.Root().AddChild("Kitchen");
+    Object& counter = scene.Root().AddChild("Counter");
+    const PlayingId here = Audio::Post("Pour_Liquid_Loop", &kitchen);
+    const PlayingId there = Audio::Post("Pour_Liquid_Loop", &counter);
+
+    Audio::PauseEvent("Pour_Liquid_Loop", &kitchen, 200);
+    EXPECT_TRUE(Audio::IsPaused(here));
+    EXPECT_FALSE(Audio::IsPaused(there));
+    for (int frame = 0; frame < 30; ++frame) Engine::Frame(kFrame);
+    EXPECT_TRUE(Audio::IsPlaying(here));  // held, not stopped, after its fade
+    Audio::PauseAll();
+    Audio::ResumeAll();  // resuming everything leaves a held sound held
+    EXPECT_TRUE(Audio::IsPaused(here));
+
+    Audio::ResumeEvent("Pour_Liquid_Loop", &kitchen, 200);
+    EXPECT_FALSE(Audio::IsPaused(here));
+    Audio::PauseEvent("Pour_Liquid_Loop");  // no emitter: everywhere
+    EXPECT_TRUE(Audio::IsPaused(here) && Audio::IsPaused(there));
+    Audio::Post("Stop_Pour_Liquid_Loop", &counter);  // a held sound still stops, after the stop's fade
+    for (int frame = 0; frame < 20; ++frame) Engine::Frame(kFrame);
+    EXPECT_FALSE(Audio::IsPlaying(there));
+    EXPECT_TRUE(Audio::IsPlaying(here));
+    Audio::StopAll();
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 }  // namespace

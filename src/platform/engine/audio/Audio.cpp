@@ -44,6 +44,8 @@ struct Playing {
     bool onEmitter = false;
     Ref<Object> emitter;
     bool stopping = false;
+    // Held on its own, apart from the pause of everything.
+    bool held = false;
     // Fades run on the engine's real clock, so that they follow a virtual one too.
     float gain = 1;
     float fadeFrom = 1, fadeTo = 1;
@@ -111,6 +113,7 @@ bool StepFade(Playing& sound) {
     ApplyVolume(sound);
     if (t < 1) return false;
     sound.fadeLength = 0;
+    if (sound.held && !sound.stopping) Mix_Pause(sound.channel);
     return sound.stopping && sound.fadeTo <= 0;
 }
 
@@ -126,7 +129,14 @@ void FadeOut(Playing& sound, int ms) {
 
 void ApplyPause() {
     if (!state.open) return;
-    state.userPaused || state.suspended ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (state.userPaused || state.suspended) {
+        Mix_Pause(-1);
+        return;
+    }
+    Mix_Resume(-1);
+    // Sounds held on their own stay held, unless they are still fading out towards it.
+    for (const auto& sound : state.playing)
+        if (sound.held && sound.fadeLength <= 0) Mix_Pause(sound.channel);
 }
 
 void ForgetChannel(int channel) {
@@ -195,6 +205,38 @@ void Start(PlayingId id, const SoundEvent& event, const std::string& file, const
 
 bool SameEmitter(const Playing& sound, const Object* emitter) {
     return emitter ? sound.onEmitter && sound.emitter.Get() == emitter : !sound.onEmitter;
+}
+
+template <class Action>
+void ForMatching(std::string_view event, const Object* emitter, Action action) {
+    for (auto& sound : state.playing)
+        if (sound.event->name == event && !sound.stopping && (!emitter || SameEmitter(sound, emitter))) action(sound);
+}
+
+void Hold(Playing& sound, int ms) {
+    if (sound.held) return;
+    sound.held = true;
+    if (!state.open) return;
+    if (ms > 0) {
+        StartFade(sound, 0, ms);
+        return;
+    }
+    sound.fadeLength = 0;
+    Mix_Pause(sound.channel);
+}
+
+void Release(Playing& sound, int ms) {
+    if (!sound.held) return;
+    sound.held = false;
+    if (!state.open) return;
+    if (!state.userPaused && !state.suspended) Mix_Resume(sound.channel);
+    if (ms > 0) {
+        StartFade(sound, 1, ms);
+        return;
+    }
+    sound.fadeLength = 0;
+    sound.gain = 1;
+    ApplyVolume(sound);
 }
 
 void StopMatching(std::string_view event, const Object* emitter, bool everywhere, int fadeMs) {
@@ -338,6 +380,18 @@ void Audio::PauseAll() {
 void Audio::ResumeAll() {
     state.userPaused = false;
     ApplyPause();
+}
+
+void Audio::PauseEvent(std::string_view event, const Object* emitter, int fadeMs) {
+    ForMatching(event, emitter, [&](Playing& sound) { Hold(sound, fadeMs); });
+}
+
+void Audio::ResumeEvent(std::string_view event, const Object* emitter, int fadeMs) {
+    ForMatching(event, emitter, [&](Playing& sound) { Release(sound, fadeMs); });
+}
+
+bool Audio::IsPaused(PlayingId id) {
+    return std::any_of(state.playing.begin(), state.playing.end(), [&](const auto& s) { return s.id == id && s.held; });
 }
 
 void Audio::SetSwitch(std::string_view group, std::string_view value, const Object* emitter) {

@@ -45,6 +45,11 @@ public:
     static std::string PlayingFile(PlayingId id);
     static void PauseAll();
     static void ResumeAll();
+    // Holds an event's sounds on one emitter (or everywhere when there is none), fading them out
+    // first; resuming fades them back in from where they were held.
+    static void PauseEvent(std::string_view event, const Object* emitter = nullptr, int fadeMs = 0);
+    static void ResumeEvent(std::string_view event, const Object* emitter = nullptr, int fadeMs = 0);
+    static bool IsPaused(PlayingId id);
 
     // A switch's value on an emitter; an emitter with no value of its own takes the global one.
     static void SetSwitch(std::string_view group, std::string_view value, const Object* emitter = nullptr);
