@@ -2,6 +2,7 @@
 
 #include "../ShellFixture.h"
 #include "commerce/ads/WarningWatchVideo.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Button.h"
 #include "local/LocalAds.h"
 #include "local/ScriptedOutcomes.h"
@@ -79,6 +80,7 @@ TEST_F(WarningPopupManagerTest, WindowsAreChosenByNameAlone) {
 }
 
 TEST_F(WarningPopupManagerTest, AVideoOfferRewardsItsLatestCallerOnlyForAVideoWatchedToTheEnd) {
+    engine::Assets::SetRoot(GRILLMONT_SOURCE_DIR "/assets");  // the stand-in video's overlay
     services::ServiceAnswers::Install();
     services::AdsService::Set(std::make_unique<local::LocalAds>());
     constexpr auto kSource = commerce::AdsManager::ShowAdSourceType::RefreshMission;
