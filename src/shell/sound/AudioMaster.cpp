@@ -10,8 +10,8 @@ namespace shell {
 ENGINE_TYPE(AudioMaster);
 
 void AudioMaster::LoadBank() {
-    if (engine::Audio::Bank()) return;
-    engine::Audio::LoadBank();
+    if (!engine::Audio::Bank()) engine::Audio::LoadBank();
+    bankID = engine::Audio::BankId();
 }
 
 void AudioMaster::PlayEvent(std::string_view eventName) {

@@ -74,6 +74,12 @@ TEST_F(AudioTest, WithoutADeviceEverythingRunsSilentlyAndSaysSoOnce) {
     Engine::Frame(kFrame);
     EXPECT_EQ(Log::ErrorCount(), 0);
     EXPECT_EQ(LinesWith("runs silently"), 1);
+    const uint32_t bank = Audio::BankId();
+    EXPECT_NE(bank, 0u);
+    Audio::Reset();
+    EXPECT_EQ(Audio::BankId(), 0u);
+    Audio::LoadBank();
+    EXPECT_EQ(Audio::BankId(), bank);  // the same file, the same identifier
 }
 
 TEST_F(AudioTest, ParametersDriveTheirBusVolumes) {

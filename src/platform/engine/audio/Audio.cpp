@@ -62,6 +62,7 @@ struct AudioState {
     bool open = false;
     bool silenceSaid = false;
     std::optional<SoundBank> bank;
+    uint32_t bankId = 0;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> chunks;
     std::vector<Playing> playing;
     std::map<std::string, std::string, std::less<>> globalSwitches;
@@ -76,6 +77,15 @@ struct AudioState {
 };
 
 AudioState state;
+
+// A 32-bit FNV-1a hash of a name, never 0.
+uint32_t NameId(std::string_view name) {
+    constexpr uint32_t kOffset = 2166136261u;
+    constexpr uint32_t kPrime = 16777619u;
+    uint32_t hash = kOffset;
+    for (unsigned char c : name) hash = (hash ^ c) * kPrime;
+    return hash ? hash : 1;
+}
 
 bool GoSilent(std::string_view why) {
     if (!state.silenceSaid) Log::Info("Audio: no sound device ({}); the game runs silently", why);
@@ -309,12 +319,17 @@ void Audio::LoadBank(std::string_view path) {
     StopAll();
     state.bank =
         SoundBank::Parse(*text, name, folder, [](const std::string& file) { return Assets::Read(file).has_value(); });
+    state.bankId = NameId(name);
     // Values set before the bank came (the settings' volumes, say) stay; the rest start at the bank's.
     for (const auto& parameter : state.bank->Parameters())
         state.parameters.try_emplace(parameter.name, parameter.initial);
     AssetNames::SetChecker(SoundTag::kKind,
                            [](std::string_view event) { return state.bank && state.bank->Knows(event); });
     if (state.open) LoadChunks();
+}
+
+uint32_t Audio::BankId() {
+    return state.bank ? state.bankId : 0;
 }
 
 const SoundBank* Audio::Bank() {

@@ -33,6 +33,8 @@ public:
     // LoadError that names file and line.
     static void LoadBank(std::string_view path = kBankPath);
     static const SoundBank* Bank();
+    // The loaded bank's identifier, the same for the same bank file on every run; 0 with none.
+    static uint32_t BankId();
 
     // Posts an event (or stop event) on an emitter, or globally when there is none.
     static PlayingId Post(std::string_view event, const Object* emitter = nullptr);
