@@ -61,22 +61,26 @@ protected:
         host = std::make_unique<app::GameHost>(options);
         ASSERT_TRUE(host->Start());
         Frames(1);
-        if (GetParam().silentCook) SilenceTheCook();
         StartLevel(GetParam().level - 1);
     }
     void TearDown() override { host.reset(); }
 
-    // The tutor experiment's second arm: the cook's talks are left out of every chain.
-    void SilenceTheCook() {
-        ASSERT_NE(commerce::ABTestManager::Instance, nullptr);
+    // The tutor experiment's second arm, as the experiment service announces it to the menu's
+    // scene: the cook's talks are left out of every chain.
+    static void SilenceTheCook() {
+        auto& manager = engine::Scenes::Active()->Root().AddChild("ABTests").Add<commerce::ABTestManager>();
         commerce::ABTestData tutor;
         tutor.id = tutorial::TutorialStateList::kTutorExperiment;
         tutor.groupKey = "silent";
         tutor.isActive = true;
         tutor.index = tutorial::TutorialStateList::kSilentTutorIndex;
         tutor.payload = fmt::format("{{\"isActive\": true, \"index\": {}}}", tutor.index);
-        commerce::ABTestManager::Instance->ABTestDataChanged({tutor});
-        Frames(2);
+        manager.ABTestDataChanged({tutor});
+    }
+    static bool CookIsSilent() {
+        const auto* manager = commerce::ABTestManager::Instance;
+        const auto* test = manager ? manager->GetABTestData(tutorial::TutorialStateList::kTutorExperiment) : nullptr;
+        return test && test->isActive && test->index == tutorial::TutorialStateList::kSilentTutorIndex;
     }
 
     static level::MenuManager* Menus() {
@@ -91,9 +95,11 @@ protected:
         auto* level = level::GamePlayController::Instance.Get();
         return level ? level->TutorialManager() : nullptr;
     }
-    // The level as a player reaches it: the map bought, the earlier levels won, energy to spare.
+    // The level as a player reaches it: a returning player (whom the main menu does not send to the
+    // first restaurant's first level), the map bought, the earlier levels won, energy to spare.
     void StartLevel(int levelID) {
         if (!data::SaveManager::HasInitialized()) data::SaveManager::Init();
+        data::SaveManager::SetFirstOpen(true);
         const std::string map = data::MapId::Text(kMapID);
         data::SaveManager::SaveIsMapPurchased(map, true);
         data::LevelUnlockInfo stars = data::SaveManager::GetLevelUnlockInfo(map).value_or(data::LevelUnlockInfo());
@@ -105,6 +111,11 @@ protected:
         engine::Scenes::Load("MainMenu");
         Frames(1);
         ASSERT_TRUE(PassUntil([] { return Menus() && !MenuStack()->MenuChangeLock(); }, 10));
+        if (GetParam().silentCook) {
+            SilenceTheCook();
+            Frames(2);
+            ASSERT_TRUE(CookIsSilent()) << "the tutor experiment is not running";
+        }
         Menus()->LoadGameCanvasAndStartTheGame(kMapID, levelID);
         ASSERT_TRUE(PassUntil([] { return Tutorial() && Tutorial()->isTutorialActive; }, 15));
     }
@@ -176,7 +187,9 @@ protected:
             ASSERT_LT(++steps, kStepLimit);
             const tutorial::TutorialState* step = Tutorial()->GetCurrentState();
             ASSERT_NE(step, nullptr);
-            if (GetParam().silentCook) ASSERT_FALSE(IsTalk(*step)) << "the silent cook talks at step " << steps;
+            if (GetParam().silentCook) {
+                ASSERT_FALSE(IsTalk(*step)) << "the silent cook talks at step " << steps;
+            }
             engine::Input::Back();
             Frames(2);
             for (const glm::vec2 pixel : tapEverythingElse ? EverythingElse() : std::vector<glm::vec2>{}) {
