@@ -1,5 +1,5 @@
-// Each guided level of the Snowgate Inn on its real kitchen, with the cook talking and in the tutor
-// experiment's silent variant. During every step everything else a finger can reach is tapped,
+// Each guided level of the Snowgate Inn on its real kitchen, and the bin's lesson for a burnt pide, with the cook
+// talking and in the tutor experiment's silent variant. During every step everything else a finger can reach is tapped,
 // tapped twice in a row, and the back key pressed: the step stays where it is, and the chain still
 // runs to its end when the player then taps what the cook points at (or waits, where the cook says
 // to wait).
@@ -42,6 +42,11 @@ constexpr int kMapID = 4;
 // Far more than any chain needs: a step that will not end is a hang.
 constexpr double kStepLimitSeconds = 25;
 constexpr int kStepLimit = 30;
+
+// A level that teaches nothing, where a pide left in the oven burns and starts the bin's lesson.
+constexpr int kLevelWithoutLesson = 5;
+constexpr double kGoalWindowSeconds = 5;
+constexpr double kBurnSeconds = 45;
 
 // A guided level and the variant of the tutor experiment the player is in.
 struct Guided {
@@ -96,8 +101,19 @@ protected:
         ASSERT_TRUE(PassUntil([] { return Menus() && !MenuStack()->MenuChangeLock(); }, 10));
         JoinTutorExperiment(GetParam().variant);
         Menus()->LoadGameCanvasAndStartTheGame(kMapID, levelID);
+        if (levelID + 1 == kLevelWithoutLesson) BurnPide();
         ASSERT_TRUE(PassUntil([] { return Tutorial() && Tutorial()->isTutorialActive; }, 15));
     }
+    // A pide baked and left on its shovel until it burns, which starts the bin's lesson.
+    void BurnPide() {
+        ASSERT_TRUE(PassUntil([] { return static_cast<bool>(level::GamePlayController::Instance); }, 15));
+        Frames(static_cast<int>(kGoalWindowSeconds / kFrame));
+        engine::Object* board = level::GamePlayController::Instance->GetObject().Find("Kitchen/Pide/PideBoard");
+        ASSERT_NE(board, nullptr);
+        TapAt(engine::Screen::ToPixels(board->WorldPosition()));
+        ASSERT_TRUE(PassUntil([] { return Tutorial() && Tutorial()->isTutorialActive; }, kBurnSeconds));
+    }
+
     // The remote config puts the player in a variant of the tutor experiment; 0 is none.
     void JoinTutorExperiment(int variant) {
         if (variant == 0) return;
@@ -219,9 +235,11 @@ TEST_P(GuidedSnowgateTest, AnEagerPlayerWhoTapsOnlyWhereTheHandPointsFinishesThe
 
 INSTANTIATE_TEST_SUITE_P(SnowgateInn, GuidedSnowgateTest,
                          ::testing::Values(Guided{1, 0}, Guided{4, 0}, Guided{6, 0}, Guided{10, 0}, Guided{18, 0},
-                                           Guided{1, 1}, Guided{4, 1}, Guided{6, 1}, Guided{10, 1}, Guided{18, 1}),
+                                           Guided{kLevelWithoutLesson, 0}, Guided{1, 1}, Guided{4, 1}, Guided{6, 1},
+                                           Guided{10, 1}, Guided{18, 1}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) +
+                                    (info.param.level == kLevelWithoutLesson ? "Bin" : "") +
                                     (info.param.variant == tutorial::TutorialStateList::kSilentTutorIndex ? "Silent"
                                                                                                           : "");
                          });
