@@ -26,6 +26,9 @@ TAUGHT = {1: "Plate_1, Food_0, Ingredient_0", 4: "Plate_2", 6: "Plate_2, Ingredi
           10: "Plate_0, Food_1", 18: "SideFood_1"}
 
 C, O, K, L = "Coin", "Order", "Customer", "Like"
+# From level 21 the first goals sit between what the bot earns at 2.5 taps a second without
+# upgrades and with the upgrade path of the kitchen's page (seed 5), the second and third a
+# little above what it earns with that path, for a player who has bought more by then.
 # guests, gap at start, gap at end, most dishes a guest, (goal, goal, goal)
 LEVELS = [
     (4, 12, 10, 1, ((C, 35, ""), (C, 60, ""), (C, 75, "NoDisposal"))),                      # 1
@@ -48,28 +51,31 @@ LEVELS = [
     (7, 11, 8, 2, ((C, 110, ""), (C, 160, ""), (C, 200, "NoBurn"))),                         # 18 chestnuts
     (9, 7, 6, 2, ((K, 6, ""), (K, 8, ""), (K, 9, "NoMissCustomer"))),                        # 19
     (10, 7, 5, 3, ((C, 190, ""), (C, 260, ""), (C, 320, "NoDisposal"))),                     # 20
-    (8, 8, 7, 2, ((L, 5, ""), (L, 6, ""), (L, 8, "NoBurn"))),                                # 21 breather
-    (10, 7, 5, 2, ((O, 9, ""), (O, 12, ""), (O, 14, "NoDisposal, NoBurn"))),                 # 22
-    (10, 6, 5, 3, ((C, 210, ""), (C, 290, ""), (C, 350, "NoMissCustomer"))),                 # 23
-    (11, 6, 5, 2, ((K, 7, ""), (K, 9, ""), (K, 11, "NoDisposal"))),                          # 24
-    (9, 8, 6, 2, ((C, 170, ""), (C, 240, ""), (C, 290, "NoBurn"))),                          # 25 breather
-    (11, 6, 5, 3, ((O, 11, ""), (O, 14, ""), (O, 17, "NoMissCustomer"))),                    # 26
-    (11, 6, 4, 3, ((C, 250, ""), (C, 340, ""), (C, 410, "NoDisposal"))),                     # 27
-    (12, 6, 4, 2, ((L, 6, ""), (L, 8, ""), (L, 10, "NoBurn, NoMissCustomer"))),              # 28
-    (10, 7, 6, 2, ((K, 7, ""), (K, 9, ""), (K, 10, "NoDisposal"))),                          # 29 breather
-    (12, 6, 4, 3, ((C, 280, ""), (C, 380, ""), (C, 460, "NoBurn"))),                         # 30
-    (12, 5, 4, 3, ((O, 13, ""), (O, 17, ""), (O, 20, "NoDisposal"))),                        # 31
-    (13, 5, 4, 3, ((C, 300, ""), (C, 410, ""), (C, 500, "NoMissCustomer"))),                 # 32
-    (11, 7, 5, 2, ((K, 8, ""), (K, 10, ""), (K, 11, "NoBurn"))),                             # 33 breather
-    (13, 5, 4, 3, ((C, 310, ""), (C, 420, ""), (C, 510, "NoDisposal, NoBurn"))),             # 34
-    (13, 5, 4, 3, ((L, 7, ""), (L, 9, ""), (L, 11, "NoMissCustomer"))),                      # 35
-    (14, 5, 4, 3, ((O, 15, ""), (O, 19, ""), (O, 23, "NoDisposal"))),                        # 36
-    (12, 6, 5, 3, ((C, 290, ""), (C, 390, ""), (C, 470, "NoBurn"))),                         # 37 breather
-    (14, 5, 3, 3, ((C, 340, ""), (C, 460, ""), (C, 560, "NoMissCustomer"))),                 # 38
-    (14, 5, 3, 3, ((K, 10, ""), (K, 12, ""), (K, 14, "NoDisposal, NoBurn"))),                # 39
-    (15, 4, 3, 3, ((C, 370, ""), (C, 500, ""), (C, 610, "NoBurn, NoMissCustomer"))),         # 40
+    (8, 8, 7, 2, ((C, 220, ""), (C, 260, ""), (C, 290, "NoBurn"))),                         # 21 breather
+    (10, 7, 5, 2, ((C, 410, ""), (C, 500, ""), (C, 550, "NoDisposal"))),                    # 22
+    (10, 6, 5, 3, ((C, 600, ""), (C, 730, "NoBurn"), (C, 800, "NoMissCustomer"))),          # 23
+    (11, 6, 5, 2, ((C, 490, ""), (C, 600, ""), (C, 650, "NoDisposal, NoBurn"))),            # 24
+    (9, 8, 6, 2, ((C, 380, ""), (C, 470, ""), (C, 510, "NoBurn"))),                         # 25 breather
+    (11, 6, 5, 3, ((C, 540, ""), (C, 670, "NoDisposal"), (C, 730, "NoMissCustomer"))),      # 26
+    (11, 6, 4, 3, ((C, 420, ""), (C, 520, ""), (C, 570, "NoDisposal"))),                    # 27
+    (12, 6, 4, 2, ((C, 480, ""), (C, 580, ""), (C, 640, "NoBurn, NoMissCustomer"))),        # 28
+    (10, 7, 6, 2, ((C, 340, ""), (C, 440, "NoBurn"), (C, 480, "NoDisposal"))),              # 29 breather
+    (12, 6, 4, 3, ((C, 530, ""), (C, 650, ""), (C, 710, "NoBurn"))),                        # 30
+    (12, 5, 4, 3, ((C, 640, ""), (C, 780, ""), (C, 850, "NoDisposal"))),                    # 31
+    (13, 5, 4, 3, ((C, 620, ""), (C, 760, "NoDisposal"), (C, 830, "NoMissCustomer"))),      # 32
+    (11, 7, 5, 2, ((C, 410, ""), (C, 510, ""), (C, 550, "NoBurn"))),                        # 33 breather
+    (13, 5, 4, 3, ((C, 570, ""), (C, 700, ""), (C, 770, "NoDisposal, NoBurn"))),            # 34
+    (13, 5, 4, 3, ((C, 680, ""), (C, 900, "NoBurn"), (C, 980, "NoMissCustomer"))),          # 35
+    (14, 5, 4, 3, ((C, 810, ""), (C, 1040, ""), (C, 1130, "NoDisposal"))),                  # 36
+    (12, 6, 5, 3, ((C, 780, ""), (C, 960, ""), (C, 1050, "NoBurn"))),                       # 37 breather
+    (14, 5, 3, 3, ((C, 830, ""), (C, 1060, "NoDisposal"), (C, 1150, "NoMissCustomer"))),    # 38
+    (14, 5, 3, 3, ((C, 730, ""), (C, 930, ""), (C, 1020, "NoDisposal, NoBurn"))),           # 39
+    (15, 4, 3, 3, ((C, 740, ""), (C, 980, ""), (C, 1070, "NoBurn, NoMissCustomer"))),       # 40
 ]
 DIFFICULTY = ("Easy", "Hard", "VeryHard")
+# From here on the inn is busy: more guests, closer together, than one place a station can serve.
+RUSH_FROM = 20
+RUSH_GUESTS = 1.3
 
 
 def open_orders(level):
@@ -89,6 +95,8 @@ def pick_dish(rnd, level, newest):
 
 def guests(level, count, gap0, gap1, most):
     rnd = random.Random(4000 + level)
+    if level > RUSH_FROM:
+        count, gap0, gap1 = round(count * RUSH_GUESTS), gap0 - 1, max(2.5, gap1 - 1)
     newest = max(opens for opens, _, _ in ORDERS if opens <= level)
     newest = newest if level - newest < 4 else None
     rows, t = [], 2.0
