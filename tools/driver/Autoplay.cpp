@@ -67,23 +67,6 @@ std::optional<glm::vec2> TapPixel(const engine::Object& target) {
     return pixel;
 }
 
-// Where a player following the cook taps during a guided step: anywhere on the tap-to-continue
-// area while it shows, or on the fingertip of the pointing hand. None while no step runs, the cook
-// waits for something, or the hand shows a drag.
-std::optional<glm::vec2> GuidedTapPixel(const level::GamePlayController& level) {
-    const tutorial::GameTutorialManager* manager = level.TutorialManager();
-    tutorial::Tutor* tutor = manager && manager->IsTutorialActive() ? manager->GetTutor() : nullptr;
-    if (!tutor) return std::nullopt;
-    if (tutor->IsTapToContinueActive()) {
-        const auto* area = tutor->GetObject().FindInChildren<tutorial::TapToContinue>(true);
-        if (area) return TapPixel(area->GetObject());
-    }
-    const auto* hand = tutor->GetObject().FindInChildren<tutorial::TutorPointer>(true);
-    const engine::Object* tip = hand ? hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName) : nullptr;
-    if (!tip || !tip->ActiveInHierarchy()) return std::nullopt;
-    return engine::Screen::ToPixels(tip->WorldPosition());
-}
-
 // The bin's lesson asks for a quick double tap on the burnt item; every other step for one tap.
 bool CookAsksForDoubleTap(const level::GamePlayController& level) {
     const tutorial::GameTutorialManager* manager = level.TutorialManager();
@@ -98,6 +81,23 @@ const engine::Object* RootParent(const engine::Object& target) {
 }
 
 }  // namespace
+
+// Where a player following the cook taps during a guided step: anywhere on the tap-to-continue
+// area while it shows, or on the fingertip of the pointing hand. None while no step runs, the cook
+// waits for something, or the hand shows a drag.
+std::optional<glm::vec2> Driver::GuidedTapPixel(const level::GamePlayController& level) {
+    const tutorial::GameTutorialManager* manager = level.TutorialManager();
+    tutorial::Tutor* tutor = manager && manager->IsTutorialActive() ? manager->GetTutor() : nullptr;
+    if (!tutor) return std::nullopt;
+    if (tutor->IsTapToContinueActive()) {
+        const auto* area = tutor->GetObject().FindInChildren<tutorial::TapToContinue>(true);
+        if (area) return TapPixel(area->GetObject());
+    }
+    const auto* hand = tutor->GetObject().FindInChildren<tutorial::TutorPointer>(true);
+    const engine::Object* tip = hand ? hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName) : nullptr;
+    if (!tip || !tip->ActiveInHierarchy()) return std::nullopt;
+    return engine::Screen::ToPixels(tip->WorldPosition());
+}
 
 void Driver::TapAt(glm::vec2 pixel) {
     engine::Input::PointerDown(pixel);
