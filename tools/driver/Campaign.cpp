@@ -241,6 +241,8 @@ void CampaignRun::StartWithPurse() {
     data::SaveManager::SetFirstOpen(true);
     data::SaveManager::SetTutorialDone(true);
     data::SaveManager::SaveIsMapPurchased(data::MapId::Text(settings_.map), true);
+    // The world map opens on the restaurant the player reached last.
+    data::SaveManager::SetLastUnlockedMapID(settings_.map);
     data::SaveManager::SetMoneyCount(data::MoneyType::Coin, settings_.coins);
     data::SaveManager::SetMoneyCount(data::MoneyType::Diamond, settings_.diamonds);
     engine::Time::SetScale(1);
