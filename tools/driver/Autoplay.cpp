@@ -20,6 +20,7 @@
 #include "kitchen/core/DragAndDropItem.h"
 #include "level/GamePlayController.h"
 #include "shell/menus/MenuSystem.h"
+#include "tutorial/DisposeState.h"
 #include "tutorial/GameTutorialManager.h"
 #include "tutorial/tutor/TapToContinue.h"
 #include "tutorial/tutor/Tutor.h"
@@ -91,6 +92,13 @@ std::optional<glm::vec2> Driver::GuidedTapPixel(const level::GamePlayController&
     return engine::Screen::ToPixels(tip->WorldPosition());
 }
 
+// Whether the running guided step is one that a quick double tap answers.
+bool Driver::AsksForADoubleTap(const level::GamePlayController& level) {
+    const tutorial::GameTutorialManager* manager = level.TutorialManager();
+    const tutorial::TutorialState* step = manager ? manager->GetCurrentState() : nullptr;
+    return step && dynamic_cast<const tutorial::DisposeState*>(step);
+}
+
 void Driver::TapAt(glm::vec2 pixel) {
     engine::Input::PointerDown(pixel);
     RunFrames(1);
@@ -140,9 +148,16 @@ void Driver::Autoplay(const Command& command) {
         if (const auto guided = GuidedTapPixel(*level)) {
             if (Tracing()) std::fprintf(stderr, "%.1f follow the cook\n", played);
             TapAt(*guided);
+            long used = 2;
+            if (AsksForADoubleTap(*level)) {  // the bin's lesson: a quick second tap throws away
+                const long gap = std::lround(kDoubleTapGapSeconds / kFrameSeconds);
+                RunFrames(gap);
+                TapAt(*guided);
+                used += gap + 2;
+            }
             ++taps;
-            pass(std::max(0L, framesPerTap - 2));
-            played += 2 * kFrameSeconds;
+            pass(std::max(0L, framesPerTap - used));
+            played += static_cast<double>(used) * kFrameSeconds;
             continue;
         }
         std::optional<bot::Action> action;

@@ -80,6 +80,7 @@ private:
     void TapAt(glm::vec2 pixel);
     // Where a player following the cook taps during a guided step, if anywhere.
     static std::optional<glm::vec2> GuidedTapPixel(const level::GamePlayController& level);
+    static bool AsksForADoubleTap(const level::GamePlayController& level);
     bool FollowTheCook(engine::Random& random);
 
     // Runs frames until `done` holds; fails with `what` after `limit` seconds.
