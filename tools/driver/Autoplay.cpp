@@ -33,6 +33,8 @@ namespace {
 constexpr double kDefaultTapsPerSecond = 2.5;
 constexpr double kDoubleTapGapSeconds = 0.1;
 constexpr double kLookAgainSeconds = 0.1;
+// While `tappables watch` runs, the tap targets are looked at this often during play.
+constexpr double kTappableWatchSeconds = 0.5;
 // Beyond the level's own length: the offers, the walks out and the end screens.
 constexpr double kGraceSeconds = 120;
 
@@ -67,6 +69,13 @@ std::optional<glm::vec2> TapPixel(const engine::Object& target) {
     return pixel;
 }
 
+// The bin's lesson asks for a quick double tap on the burnt item; every other step for one tap.
+bool CookAsksForDoubleTap(const level::GamePlayController& level) {
+    const tutorial::GameTutorialManager* manager = level.TutorialManager();
+    const tutorial::TutorialState* step = manager ? manager->GetCurrentState() : nullptr;
+    return dynamic_cast<const tutorial::DisposeState*>(step) != nullptr;
+}
+
 const engine::Object* RootParent(const engine::Object& target) {
     const auto* item = target.Get<kitchen::DragAndDropItem>();
     const engine::Object* root = item ? item->RootTransform() : nullptr;
@@ -90,13 +99,6 @@ std::optional<glm::vec2> Driver::GuidedTapPixel(const level::GamePlayController&
     const engine::Object* tip = hand ? hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName) : nullptr;
     if (!tip || !tip->ActiveInHierarchy()) return std::nullopt;
     return engine::Screen::ToPixels(tip->WorldPosition());
-}
-
-// Whether the running guided step is one that a quick double tap answers.
-bool Driver::AsksForADoubleTap(const level::GamePlayController& level) {
-    const tutorial::GameTutorialManager* manager = level.TutorialManager();
-    const tutorial::TutorialState* step = manager ? manager->GetCurrentState() : nullptr;
-    return step && dynamic_cast<const tutorial::DisposeState*>(step);
 }
 
 void Driver::TapAt(glm::vec2 pixel) {
@@ -126,6 +128,8 @@ void Driver::Autoplay(const Command& command) {
     const auto wallStart = std::chrono::steady_clock::now();
     long taps = 0;
     double played = 0;
+    double watchedAt = -kTappableWatchSeconds;
+    float clockAtLastLook = level->GamePlayData().GameTime();
     auto pass = [&](long frames) {
         RunFrames(frames);
         played += static_cast<double>(frames) * kFrameSeconds;
@@ -149,7 +153,7 @@ void Driver::Autoplay(const Command& command) {
             if (Tracing()) std::fprintf(stderr, "%.1f follow the cook\n", played);
             TapAt(*guided);
             long used = 2;
-            if (AsksForADoubleTap(*level)) {  // the bin's lesson: a quick second tap throws away
+            if (CookAsksForDoubleTap(*level)) {
                 const long gap = std::lround(kDoubleTapGapSeconds / kFrameSeconds);
                 RunFrames(gap);
                 TapAt(*guided);
@@ -159,6 +163,16 @@ void Driver::Autoplay(const Command& command) {
             pass(std::max(0L, framesPerTap - used));
             played += static_cast<double>(used) * kFrameSeconds;
             continue;
+        }
+        // The kitchen is looked at while its clock runs: not under the goal card, a lesson or an offer.
+        const tutorial::GameTutorialManager* lessons = level->TutorialManager();
+        const float clock = level->GamePlayData().GameTime();
+        if (played - watchedAt >= kTappableWatchSeconds) {
+            if (clock > clockAtLastLook && top == level::GamePlayController::kGameMenuName && !level->isGameFinished &&
+                !(lessons && lessons->IsTutorialActive()))
+                WatchTappables();
+            watchedAt = played;
+            clockAtLastLook = clock;
         }
         std::optional<bot::Action> action;
         if (engine::Time::Scale() > 0 && !level->isGameFinished) action = planner.Next(*level, float(played));
