@@ -33,6 +33,8 @@ namespace {
 constexpr double kDefaultTapsPerSecond = 2.5;
 constexpr double kDoubleTapGapSeconds = 0.1;
 constexpr double kLookAgainSeconds = 0.1;
+// While `tappables watch` runs, the tap targets are looked at this often during play.
+constexpr double kTappableWatchSeconds = 0.5;
 // Beyond the level's own length: the offers, the walks out and the end screens.
 constexpr double kGraceSeconds = 120;
 
@@ -126,6 +128,8 @@ void Driver::Autoplay(const Command& command) {
     const auto wallStart = std::chrono::steady_clock::now();
     long taps = 0;
     double played = 0;
+    double watchedAt = -kTappableWatchSeconds;
+    float clockAtLastLook = level->GamePlayData().GameTime();
     auto pass = [&](long frames) {
         RunFrames(frames);
         played += static_cast<double>(frames) * kFrameSeconds;
@@ -159,6 +163,16 @@ void Driver::Autoplay(const Command& command) {
             pass(std::max(0L, framesPerTap - used));
             played += static_cast<double>(used) * kFrameSeconds;
             continue;
+        }
+        // The kitchen is looked at while its clock runs: not under the goal card, a lesson or an offer.
+        const tutorial::GameTutorialManager* lessons = level->TutorialManager();
+        const float clock = level->GamePlayData().GameTime();
+        if (played - watchedAt >= kTappableWatchSeconds) {
+            if (clock > clockAtLastLook && top == level::GamePlayController::kGameMenuName && !level->isGameFinished &&
+                !(lessons && lessons->IsTutorialActive()))
+                WatchTappables();
+            watchedAt = played;
+            clockAtLastLook = clock;
         }
         std::optional<bot::Action> action;
         if (engine::Time::Scale() > 0 && !level->isGameFinished) action = planner.Next(*level, float(played));
