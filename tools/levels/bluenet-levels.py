@@ -31,8 +31,8 @@ BANDS = [
     (6, 7, 7.5, 0.45, 0.0),
     (11, 9, 6.8, 0.55, 0.08),
     (16, 10, 6.3, 0.55, 0.2),
-    (21, 13, 5.6, 0.55, 0.28),
-    (31, 16, 5.0, 0.55, 0.33),
+    (21, 14, 4.8, 0.55, 0.28),
+    (31, 17, 4.3, 0.55, 0.33),
 ]
 
 # Goals by level: its kind, the share of the level's best each of the three goal groups asks
@@ -51,16 +51,24 @@ GOALS = {
     15: ("Like", 0.45, 0.65, 0.85, "", "NoBurn, NoMissCustomer"), 16: ("Coin", 0.5, 0.75, 0.9, "", "NoDisposal"),
     17: ("Order", 0.6, 0.8, 0.92, "NoBurn", "NoMissCustomer"), 18: ("Coin", 0.6, 0.8, 0.92, "NoDisposal", "NoBurn"),
     19: ("Customer", 0.55, 0.75, 0.95, "", "NoMissCustomer"), 20: ("Coin", 0.62, 0.82, 0.94, "NoBurn", "NoDisposal, NoBurn"),
-    21: ("Coin", 0.55, 0.75, 0.9, "", "NoMissCustomer"), 22: ("Order", 0.62, 0.8, 0.92, "NoBurn", "NoDisposal"),
-    23: ("Like", 0.45, 0.65, 0.85, "", "NoBurn"), 24: ("Customer", 0.62, 0.8, 0.95, "NoDisposal", "NoMissCustomer"),
-    25: ("Coin", 0.64, 0.82, 0.94, "NoBurn", "NoBurn, NoMissCustomer"), 26: ("Order", 0.55, 0.75, 0.9, "", "NoDisposal"),
-    27: ("Coin", 0.62, 0.8, 0.92, "NoDisposal", "NoMissCustomer"), 28: ("Customer", 0.55, 0.75, 0.95, "", "NoBurn"),
+    21: ("Coin", 0.55, 0.75, 0.9, "", "NoMissCustomer"), 22: ("Coin", 0.62, 0.8, 0.92, "NoBurn", "NoDisposal"),
+    23: ("Like", 0.45, 0.65, 0.85, "", "NoBurn"), 24: ("Coin", 0.62, 0.8, 0.95, "NoDisposal", "NoMissCustomer"),
+    25: ("Coin", 0.64, 0.82, 0.94, "NoBurn", "NoBurn, NoMissCustomer"), 26: ("Coin", 0.55, 0.75, 0.9, "", "NoDisposal"),
+    27: ("Coin", 0.62, 0.8, 0.92, "NoDisposal", "NoMissCustomer"), 28: ("Coin", 0.55, 0.75, 0.95, "", "NoBurn"),
     29: ("Like", 0.5, 0.7, 0.88, "NoBurn", "NoMissCustomer, NoDisposal"), 30: ("Coin", 0.65, 0.84, 0.95, "", "NoBurn, NoMissCustomer"),
-    31: ("Coin", 0.58, 0.78, 0.92, "NoBurn", "NoMissCustomer"), 32: ("Order", 0.62, 0.8, 0.93, "", "NoDisposal"),
-    33: ("Customer", 0.64, 0.82, 0.95, "NoDisposal", "NoBurn"), 34: ("Coin", 0.58, 0.78, 0.92, "", "NoMissCustomer"),
-    35: ("Like", 0.5, 0.7, 0.88, "NoBurn", "NoDisposal, NoBurn"), 36: ("Order", 0.64, 0.82, 0.94, "NoDisposal", "NoMissCustomer"),
-    37: ("Coin", 0.66, 0.84, 0.95, "", "NoBurn, NoMissCustomer"), 38: ("Customer", 0.6, 0.8, 0.95, "NoBurn", "NoDisposal"),
+    31: ("Coin", 0.58, 0.78, 0.92, "NoBurn", "NoMissCustomer"), 32: ("Coin", 0.62, 0.8, 0.93, "", "NoDisposal"),
+    33: ("Coin", 0.64, 0.82, 0.95, "NoDisposal", "NoBurn"), 34: ("Coin", 0.58, 0.78, 0.92, "", "NoMissCustomer"),
+    35: ("Like", 0.5, 0.7, 0.88, "NoBurn", "NoDisposal, NoBurn"), 36: ("Coin", 0.64, 0.82, 0.94, "NoDisposal", "NoMissCustomer"),
+    37: ("Coin", 0.66, 0.84, 0.95, "", "NoBurn, NoMissCustomer"), 38: ("Coin", 0.6, 0.8, 0.95, "NoBurn", "NoDisposal"),
     39: ("Like", 0.52, 0.72, 0.9, "", "NoMissCustomer"), 40: ("Coin", 0.68, 0.86, 0.96, "NoBurn", "NoBurn, NoMissCustomer, NoDisposal"),
+}
+# From level 21 the first coin goals come from the bot's play instead of a share: the coins it
+# earned at 2.5 taps a second with the upgrades of the path in docs/kitchens/blue-net.md (tips and
+# upgraded prices included), the least over the seeds 5, 11 and 23, less 15%; but always above what
+# it earns there without any upgrade, so that the second half asks a player to spend.
+MEASURED_FIRST_COINS = {
+    21: 420, 22: 480, 24: 420, 25: 390, 26: 490, 27: 470, 28: 420, 30: 380, 31: 490, 32: 520, 33: 530,
+    34: 560, 36: 610, 37: 600, 38: 570, 40: 560,
 }
 # The sale price of each dish at upgrade level 1 (the map's item table).
 PRICE = {SARDINES: 15, SARDINES_ONION: 18, CALAMARI: 17, CALAMARI_SAUCE: 20, LEMONADE: 6, FLATBREAD: 9, MELON: 10}
@@ -156,9 +164,14 @@ def level_xml(level):
         lines += [f'      <AcceptedItems NewItemTypesEnum="{dish}"/>' for dish in items]
         lines.append("    </CustomerDatas>")
     kind, a, b, c, extra2, extra3 = GOALS[level]
-    lines.append(goal_line(kind, target(kind, a, guests), "", "Easy"))
-    lines.append(goal_line(kind, target(kind, b, guests), extra2, "Hard"))
-    lines.append(goal_line(kind, target(kind, c, guests), extra3, "VeryHard"))
+    first, second, third = target(kind, a, guests), target(kind, b, guests), target(kind, c, guests)
+    if kind == "Coin" and level in MEASURED_FIRST_COINS:
+        first = MEASURED_FIRST_COINS[level]
+        second = max(second, int(first * 1.15 / 10) * 10)
+        third = max(third, int(second * 1.12 / 10) * 10)
+    lines.append(goal_line(kind, first, "", "Easy"))
+    lines.append(goal_line(kind, second, extra2, "Hard"))
+    lines.append(goal_line(kind, third, extra3, "VeryHard"))
     lines.append("  </LevelList>")
     return "\n".join(lines)
 
