@@ -131,12 +131,16 @@ def main():
     for number, (count, gap0, gap1, most, goals) in enumerate(LEVELS, start=1):
         lines.append(f"  <!-- Level {number} -->")
         lines.append("  <LevelList>")
-        for time, dishes in guests(number, count, gap0, gap1, most):
+        rows = guests(number, count, gap0, gap1, most)
+        for time, dishes in rows:
             lines.append(f'    <CustomerDatas CustomerCreationTime="{time}">')
             for dish in dishes:
                 lines.append(f'      <AcceptedItems NewItemTypesEnum="{dish}"/>')
             lines.append("    </CustomerDatas>")
+        # No goal asks for more dishes or guests than the level brings.
+        most_of = {O: sum(len(dishes) for _, dishes in rows), K: len(rows), L: len(rows)}
         for (kind, value, extra), difficulty in zip(goals, DIFFICULTY):
+            value = min(value, most_of.get(kind, value))
             more = f' additionalTargets="{extra}"' if extra else ""
             lines.append(f'    <targetGroups target="{kind}" targetValue="{value}"{more} starDifficulty="{difficulty}"/>')
         lines.append("  </LevelList>")
