@@ -34,6 +34,8 @@ constexpr double kDoubleTapGapSeconds = 0.1;
 constexpr double kLookAgainSeconds = 0.1;
 // Beyond the level's own length: the offers, the walks out and the end screens.
 constexpr double kGraceSeconds = 120;
+// A swipe presses, strokes over this many frames and lifts.
+constexpr int kStrokeFrames = 6;
 
 // With GRILLMONT_BOT_TRACE set the bot says what it does, and shows the screen when it gives up.
 bool Tracing() {
@@ -83,6 +85,19 @@ std::optional<glm::vec2> GuidedTapPixel(const level::GamePlayController& level) 
     return engine::Screen::ToPixels(tip->WorldPosition());
 }
 
+// Where the cook's hand is while it shows a swipe rather than a tap: a player puts a finger on it
+// and follows it.
+std::optional<glm::vec2> GuidedStrokePixel(const level::GamePlayController& level) {
+    const tutorial::GameTutorialManager* manager = level.TutorialManager();
+    tutorial::Tutor* tutor = manager && manager->IsTutorialActive() ? manager->GetTutor() : nullptr;
+    if (!tutor || tutor->IsTapToContinueActive()) return std::nullopt;
+    const auto* hand = tutor->Pointer();
+    if (!hand || !hand->GetObject().ActiveInHierarchy()) return std::nullopt;
+    const engine::Object* tip = hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName);
+    if (tip && tip->ActiveInHierarchy()) return std::nullopt;
+    return engine::Screen::ToPixels(hand->GetObject().WorldPosition());
+}
+
 const engine::Object* RootParent(const engine::Object& target) {
     const auto* item = target.Get<kitchen::DragAndDropItem>();
     const engine::Object* root = item ? item->RootTransform() : nullptr;
@@ -95,6 +110,33 @@ void Driver::TapAt(glm::vec2 pixel) {
     engine::Input::PointerDown(pixel);
     RunFrames(1);
     engine::Input::PointerUp(pixel);
+    RunFrames(1);
+}
+
+void Driver::StrokeFrom(glm::vec2 from, glm::vec2 to) {
+    engine::Input::PointerDown(from);
+    RunFrames(1);
+    for (int step = 1; step <= kStrokeFrames; ++step) {
+        engine::Input::PointerMove(from + (to - from) * (static_cast<float>(step) / kStrokeFrames));
+        RunFrames(1);
+    }
+    engine::Input::PointerUp(to);
+    RunFrames(1);
+}
+
+void Driver::FollowStroke(glm::vec2 from) {
+    // The hand slides on between frames; the finger goes where it went.
+    engine::Input::PointerDown(from);
+    RunFrames(1);
+    glm::vec2 at = from;
+    for (int step = 0; step < kStrokeFrames; ++step) {
+        const level::GamePlayController* level = level::GamePlayController::Instance.Get();
+        const auto hand = level ? GuidedStrokePixel(*level) : std::nullopt;
+        at = hand && *hand != at ? *hand : at + glm::vec2(4, 4);
+        engine::Input::PointerMove(at);
+        RunFrames(1);
+    }
+    engine::Input::PointerUp(at);
     RunFrames(1);
 }
 
@@ -145,6 +187,15 @@ void Driver::Autoplay(const Command& command) {
             played += 2 * kFrameSeconds;
             continue;
         }
+        if (const auto stroke = GuidedStrokePixel(*level)) {
+            if (Tracing()) std::fprintf(stderr, "%.1f follow the cook's stroke\n", played);
+            FollowStroke(*stroke);
+            ++taps;
+            const long used = kStrokeFrames + 2;
+            played += static_cast<double>(used) * kFrameSeconds;
+            pass(std::max(0L, framesPerTap - used));
+            continue;
+        }
         std::optional<bot::Action> action;
         if (engine::Time::Scale() > 0 && !level->isGameFinished) action = planner.Next(*level, float(played));
         if (!action) {
@@ -160,8 +211,17 @@ void Driver::Autoplay(const Command& command) {
             continue;
         }
         const engine::Object* before = RootParent(target);
-        TapAt(*pixel);
         long used = 2;
+        if (action->kind == bot::Action::Kind::Swipe) {
+            const glm::vec2 centre = engine::Screen::ToCanvas(*pixel);
+            StrokeFrom(*pixel, engine::Screen::ToPixels(centre + action->stroke));
+            used = kStrokeFrames + 2;
+            ++taps;
+            played += static_cast<double>(used) * kFrameSeconds;
+            pass(std::max(0L, framesPerTap - used));
+            continue;
+        }
+        TapAt(*pixel);
         if (action->kind == bot::Action::Kind::DoubleTap) {
             const long gap = std::lround(kDoubleTapGapSeconds / kFrameSeconds);
             RunFrames(gap);

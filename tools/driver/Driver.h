@@ -69,6 +69,10 @@ private:
     void Autoplay(const Command& command);
     // A tap at a pixel: press, one frame, release, one frame.
     void TapAt(glm::vec2 pixel);
+    // A press at `from`, a stroke to `to` and a lift, over a few frames.
+    void StrokeFrom(glm::vec2 from, glm::vec2 to);
+    // A press on the cook's hand that follows it while it shows a swipe.
+    void FollowStroke(glm::vec2 from);
 
     // Runs frames until `done` holds; fails with `what` after `limit` seconds.
     void PassUntil(const std::function<bool()>& done, double limit, const std::string& what);
