@@ -149,8 +149,11 @@ engine::Routine RollablePlateCell::RunAnimationAndArrangePlacement(engine::Ref<D
     MakeRaycast(false);
     raycastLock = true;
     co_await PlateCell::RunAnimationAndArrangePlacement(draggedItem, locHolder);
+    // A wrap rolled meanwhile (another filling's landing ended first) needs no swipe any more and
+    // may already lie on a tray, where its cell would take the tray's taps.
+    if (rolled) co_return;
     // The dish cannot be served unrolled.
-    if (!rolled && item) item->LockRaycast(false);
+    if (item) item->LockRaycast(false);
     raycastLock = false;
     MakeRaycast(true);
 }
