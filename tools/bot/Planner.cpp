@@ -187,18 +187,26 @@ bool Planner::Accepts(const Plate& plate, const DragAndDropItem& content) const 
 Planner::Plate* Planner::FindPlateFor(const PlateCell& order) {
     const DragAndDropItem* orderItem = order.Item();
     if (!orderItem) return nullptr;
+    // Of the plates that fit, the one furthest on, so that a dish half made is finished first.
+    Plate* best = nullptr;
+    size_t bestLaid = 0;
     for (Plate& candidate : plates_) {
         if (candidate.reserved || !(candidate.item->initialFoodTypeID == orderItem->initialFoodTypeID)) continue;
         if (LocationCount(*candidate.plate) != LocationCount(order)) continue;
         bool fits = true;
+        size_t laidCount = 0;
         for (size_t index = 0; fits && index < LocationCount(order); ++index) {
             const DragAndDropItem* laid = ContentAt(*candidate.plate, index);
             const DragAndDropItem* asked = ContentAt(order, index);
             fits = !laid || (asked && laid->initialFoodTypeID == asked->initialFoodTypeID);
+            if (laid) ++laidCount;
         }
-        if (fits) return &candidate;
+        if (fits && (!best || laidCount > bestLaid)) {
+            best = &candidate;
+            bestLaid = laidCount;
+        }
     }
-    return nullptr;
+    return best;
 }
 
 std::optional<Action> Planner::Supply(const DragAndDropItem& content, const engine::Object* destination, float now) {

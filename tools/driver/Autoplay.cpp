@@ -20,6 +20,7 @@
 #include "kitchen/core/DragAndDropItem.h"
 #include "level/GamePlayController.h"
 #include "shell/menus/MenuSystem.h"
+#include "tutorial/DisposeState.h"
 #include "tutorial/GameTutorialManager.h"
 #include "tutorial/tutor/TapToContinue.h"
 #include "tutorial/tutor/Tutor.h"
@@ -96,6 +97,13 @@ std::optional<glm::vec2> GuidedStrokePixel(const level::GamePlayController& leve
     const engine::Object* tip = hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName);
     if (tip && tip->ActiveInHierarchy()) return std::nullopt;
     return engine::Screen::ToPixels(hand->GetObject().WorldPosition());
+}
+
+// Whether the running guided step wants the pointed item tapped twice in a row.
+bool AsksForDoubleTap(const level::GamePlayController& level) {
+    const tutorial::GameTutorialManager* manager = level.TutorialManager();
+    const tutorial::TutorialState* step = manager ? manager->GetCurrentState() : nullptr;
+    return dynamic_cast<const tutorial::DisposeState*>(step) != nullptr;
 }
 
 const engine::Object* RootParent(const engine::Object& target) {
@@ -182,6 +190,10 @@ void Driver::Autoplay(const Command& command) {
         if (const auto guided = GuidedTapPixel(*level)) {
             if (Tracing()) std::fprintf(stderr, "%.1f follow the cook\n", played);
             TapAt(*guided);
+            if (AsksForDoubleTap(*level)) {  // the bin's lesson: twice, quickly
+                RunFrames(std::lround(kDoubleTapGapSeconds / kFrameSeconds));
+                TapAt(*guided);
+            }
             ++taps;
             pass(std::max(0L, framesPerTap - 2));
             played += 2 * kFrameSeconds;
