@@ -69,10 +69,18 @@ std::optional<glm::vec2> TapPixel(const engine::Object& target) {
     return pixel;
 }
 
+const engine::Object* RootParent(const engine::Object& target) {
+    const auto* item = target.Get<kitchen::DragAndDropItem>();
+    const engine::Object* root = item ? item->RootTransform() : nullptr;
+    return root ? root->Parent() : nullptr;
+}
+
+}  // namespace
+
 // Where a player following the cook taps during a guided step: anywhere on the tap-to-continue
 // area while it shows, or on the fingertip of the pointing hand. None while no step runs, the cook
 // waits for something, or the hand shows a drag.
-std::optional<glm::vec2> GuidedTapPixel(const level::GamePlayController& level) {
+std::optional<glm::vec2> Driver::GuidedTapPixel(const level::GamePlayController& level) {
     const tutorial::GameTutorialManager* manager = level.TutorialManager();
     tutorial::Tutor* tutor = manager && manager->IsTutorialActive() ? manager->GetTutor() : nullptr;
     if (!tutor) return std::nullopt;
@@ -85,6 +93,8 @@ std::optional<glm::vec2> GuidedTapPixel(const level::GamePlayController& level) 
     if (!tip || !tip->ActiveInHierarchy()) return std::nullopt;
     return engine::Screen::ToPixels(tip->WorldPosition());
 }
+
+namespace {
 
 // Where the cook's hand is while it shows a swipe rather than a tap: a player puts a finger on it
 // and follows it.
@@ -104,12 +114,6 @@ bool AsksForDoubleTap(const level::GamePlayController& level) {
     const tutorial::GameTutorialManager* manager = level.TutorialManager();
     const tutorial::TutorialState* step = manager ? manager->GetCurrentState() : nullptr;
     return dynamic_cast<const tutorial::DisposeState*>(step) != nullptr;
-}
-
-const engine::Object* RootParent(const engine::Object& target) {
-    const auto* item = target.Get<kitchen::DragAndDropItem>();
-    const engine::Object* root = item ? item->RootTransform() : nullptr;
-    return root ? root->Parent() : nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "engine/core/Object.h"
+
+namespace engine {
+class Random;
+}  // namespace engine
+
+namespace level {
+class GamePlayController;
+}  // namespace level
 
 namespace driver {
 
@@ -73,6 +82,9 @@ private:
     void StrokeFrom(glm::vec2 from, glm::vec2 to);
     // A press on the cook's hand that follows it while it shows a swipe.
     void FollowStroke(glm::vec2 from);
+    // Where a player following the cook taps during a guided step, if anywhere.
+    static std::optional<glm::vec2> GuidedTapPixel(const level::GamePlayController& level);
+    bool FollowTheCook(engine::Random& random);
 
     // Runs frames until `done` holds; fails with `what` after `limit` seconds.
     void PassUntil(const std::function<bool()>& done, double limit, const std::string& what);
