@@ -33,6 +33,8 @@ namespace {
 constexpr double kDefaultTapsPerSecond = 2.5;
 constexpr double kDoubleTapGapSeconds = 0.1;
 constexpr double kLookAgainSeconds = 0.1;
+// While `tappables watch` runs, the tap targets are looked at this often during play.
+constexpr double kTappableWatchSeconds = 0.5;
 // Beyond the level's own length: the offers, the walks out and the end screens.
 constexpr double kGraceSeconds = 120;
 // A swipe presses, strokes over this many frames and lifts.
@@ -67,6 +69,13 @@ std::optional<glm::vec2> TapPixel(const engine::Object& target) {
     const engine::Object& hitObject = hit->GetObject();
     if (&hitObject != &target && !hitObject.IsChildOf(target) && !target.IsChildOf(hitObject)) return std::nullopt;
     return pixel;
+}
+
+// The bin's lesson asks for a quick double tap on the burnt item; every other step for one tap.
+bool CookAsksForDoubleTap(const level::GamePlayController& level) {
+    const tutorial::GameTutorialManager* manager = level.TutorialManager();
+    const tutorial::TutorialState* step = manager ? manager->GetCurrentState() : nullptr;
+    return dynamic_cast<const tutorial::DisposeState*>(step) != nullptr;
 }
 
 const engine::Object* RootParent(const engine::Object& target) {
@@ -107,13 +116,6 @@ std::optional<glm::vec2> GuidedStrokePixel(const level::GamePlayController& leve
     const engine::Object* tip = hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName);
     if (tip && tip->ActiveInHierarchy()) return std::nullopt;
     return engine::Screen::ToPixels(hand->GetObject().WorldPosition());
-}
-
-// Whether the running guided step wants the pointed item tapped twice in a row.
-bool AsksForDoubleTap(const level::GamePlayController& level) {
-    const tutorial::GameTutorialManager* manager = level.TutorialManager();
-    const tutorial::TutorialState* step = manager ? manager->GetCurrentState() : nullptr;
-    return dynamic_cast<const tutorial::DisposeState*>(step) != nullptr;
 }
 
 }  // namespace
@@ -172,6 +174,8 @@ void Driver::Autoplay(const Command& command) {
     const auto wallStart = std::chrono::steady_clock::now();
     long taps = 0;
     double played = 0;
+    double watchedAt = -kTappableWatchSeconds;
+    float clockAtLastLook = level->GamePlayData().GameTime();
     auto pass = [&](long frames) {
         RunFrames(frames);
         played += static_cast<double>(frames) * kFrameSeconds;
@@ -194,13 +198,16 @@ void Driver::Autoplay(const Command& command) {
         if (const auto guided = GuidedTapPixel(*level)) {
             if (Tracing()) std::fprintf(stderr, "%.1f follow the cook\n", played);
             TapAt(*guided);
-            if (AsksForDoubleTap(*level)) {  // the bin's lesson: twice, quickly
-                RunFrames(std::lround(kDoubleTapGapSeconds / kFrameSeconds));
+            long used = 2;
+            if (CookAsksForDoubleTap(*level)) {
+                const long gap = std::lround(kDoubleTapGapSeconds / kFrameSeconds);
+                RunFrames(gap);
                 TapAt(*guided);
+                used += gap + 2;
             }
             ++taps;
-            pass(std::max(0L, framesPerTap - 2));
-            played += 2 * kFrameSeconds;
+            pass(std::max(0L, framesPerTap - used));
+            played += static_cast<double>(used) * kFrameSeconds;
             continue;
         }
         if (const auto stroke = GuidedStrokePixel(*level)) {
@@ -211,6 +218,16 @@ void Driver::Autoplay(const Command& command) {
             played += static_cast<double>(used) * kFrameSeconds;
             pass(std::max(0L, framesPerTap - used));
             continue;
+        }
+        // The kitchen is looked at while its clock runs: not under the goal card, a lesson or an offer.
+        const tutorial::GameTutorialManager* lessons = level->TutorialManager();
+        const float clock = level->GamePlayData().GameTime();
+        if (played - watchedAt >= kTappableWatchSeconds) {
+            if (clock > clockAtLastLook && top == level::GamePlayController::kGameMenuName && !level->isGameFinished &&
+                !(lessons && lessons->IsTutorialActive()))
+                WatchTappables();
+            watchedAt = played;
+            clockAtLastLook = clock;
         }
         std::optional<bot::Action> action;
         if (engine::Time::Scale() > 0 && !level->isGameFinished) action = planner.Next(*level, float(played));
