@@ -51,6 +51,7 @@ TEST_F(WrapTest, AWrapRollsOnceItsFillingLiesOnItAndOnlyThenMatchesAndLeavesItsH
     EXPECT_TRUE(cell.Rolled());
     Frame(2);
     EXPECT_TRUE(wrap.HitImage()->raycastTarget);
+    EXPECT_FALSE(cell.ImageOfTheCell()->raycastTarget);  // nothing left to swipe under the dish
     EXPECT_TRUE(order.Equals(&wrap));
     Swipe(cell, 60);  // a second swipe does nothing
     EXPECT_TRUE(cell.Rolled());

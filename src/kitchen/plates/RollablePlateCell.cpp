@@ -108,6 +108,8 @@ void RollablePlateCell::OnAnimationCompleted() {
         item->SetRaycastLock(false);
         item->MakeRaycast(true);
     }
+    // Rolled, the wrap takes no more swipes: its dish alone answers a finger from now on.
+    MakeRaycast(false);
     if (rootTransform && locationHolderManager) {
         std::vector<engine::Ref<PreparedItem>> contents;
         for (auto* prepared : rootTransform->FindAllInChildren<PreparedItem>()) contents.emplace_back(prepared);
