@@ -81,6 +81,10 @@ private:
     void Campaign(const Command& command);
     // A tap at a pixel: press, one frame, release, one frame.
     void TapAt(glm::vec2 pixel);
+    // A press at `from`, a stroke to `to` and a lift, over a few frames.
+    void StrokeFrom(glm::vec2 from, glm::vec2 to);
+    // A press on the cook's hand that follows it while it shows a swipe.
+    void FollowStroke(glm::vec2 from);
     // Where a player following the cook taps during a guided step, if anywhere.
     static std::optional<glm::vec2> GuidedTapPixel(const level::GamePlayController& level);
     bool FollowTheCook(engine::Random& random);
