@@ -1,4 +1,5 @@
 #include "KitchenFixture.h"
+#include "engine/animation/Animator.h"
 #include "kitchen/plates/RollablePlateCell.h"
 #include "kitchen/plates/RollablePlateLockCell.h"
 
@@ -50,9 +51,24 @@ TEST_F(WrapTest, AWrapRollsOnceItsFillingLiesOnItAndOnlyThenMatchesAndLeavesItsH
     EXPECT_TRUE(cell.Rolled());
     Frame(2);
     EXPECT_TRUE(wrap.HitImage()->raycastTarget);
+    EXPECT_FALSE(cell.ImageOfTheCell()->raycastTarget);  // nothing left to swipe under the dish
     EXPECT_TRUE(order.Equals(&wrap));
     Swipe(cell, 60);  // a second swipe does nothing
     EXPECT_TRUE(cell.Rolled());
+}
+
+TEST_F(WrapTest, AWrapRolledWhileAFillingStillLandsKeepsItsCellOffOnceTheLandingEnds) {
+    DragAndDropItem& wrap = Lay("Plate_2", "Level/Plates/WrapHolder");
+    RollablePlateCell& cell = WrapOf(wrap);
+    DragAndDropItem& tomato = Lay("Ingredient_0", "Level/Boards/Board1");
+    tomato.itemAnimForPlateCellPlacement = &tomato.GetObject().Add<engine::Animator>();  // a landing to wait for
+    Frame();
+    Tap(tomato);
+    EXPECT_FALSE(cell.ImageOfTheCell()->raycastTarget);  // landing
+
+    cell.SetOnCustomer();  // rolled before the landing ends, as by a second filling's swipe
+    Seconds(1.2);
+    EXPECT_FALSE(cell.ImageOfTheCell()->raycastTarget);
 }
 
 }  // namespace

@@ -5,9 +5,14 @@
 #include "kitchen/plates/LocationHolder.h"
 #include "kitchen/plates/LocationHolderManager.h"
 #include "kitchen/plates/PlateCell.h"
+#include "kitchen/plates/RollablePlateCell.h"
 #include "kitchen/stations/BurnableItem.h"
+#include "kitchen/stations/DonerMachine.h"
 #include "kitchen/stations/OneTapCell.h"
 #include "kitchen/stations/SlotPreparedOneTapCell.h"
+#include "kitchen/stations/SwipeListener.h"
+#include "kitchen/stations/TapBehaviour.h"
+#include "kitchen/stations/TapBoardCell.h"
 #include "level/GamePlayController.h"
 #include "level/customers/CustomerCell.h"
 #include "world/upgrades/SlotUpgrader.h"
@@ -22,6 +27,8 @@ using kitchen::PlateCell;
 
 // A send that found no place is not tried again for this long.
 constexpr float kRestSeconds = 2.5f;
+// How far a finger strokes a wrap or a spit, in canvas units.
+constexpr float kStrokeLength = 90;
 
 bool Takes(const engine::Image* image) {
     return image && image->raycastTarget && image->GetObject().ActiveInHierarchy();
@@ -68,6 +75,20 @@ bool Reaches(const DragAndDropCell& cell, const engine::Object& destination) {
     return false;
 }
 
+// The stroke a swipe-worked dispenser waits for now, if any: left to turn, down to cut.
+std::optional<glm::vec2> AwaitedStroke(const kitchen::DonerMachine& doner) {
+    const auto* ready = dynamic_cast<const kitchen::DonerMachine::ReadyState*>(&doner.CurrentState());
+    if (!ready) return std::nullopt;
+    return ready->IsSlice() ? glm::vec2(0, -kStrokeLength) : glm::vec2(-kStrokeLength, 0);
+}
+
+// Whether every location that the order fills holds something on the plate.
+bool HoldsAllOf(const PlateCell& plate, const PlateCell& order) {
+    for (size_t index = 0; index < LocationCount(order); ++index)
+        if (ContentAt(order, index) && !ContentAt(plate, index)) return false;
+    return true;
+}
+
 bool HasRoom(const kitchen::OneTapCell& dispenser) {
     for (const auto& cell : dispenser.CellList()) {
         if (!cell || !cell->ActiveAndEnabled()) continue;
@@ -90,7 +111,7 @@ std::optional<Action> Planner::Next(level::GamePlayController& level, float now)
 }
 
 void Planner::Tried(const Action& action, float now) {
-    if (action.target) resting_[action.target.Get()] = now + kRestSeconds;
+    if (action.target && !action.repeatable) resting_[action.target.Get()] = now + kRestSeconds;
 }
 
 void Planner::Look(level::GamePlayController& level) {
@@ -115,6 +136,7 @@ void Planner::Look(level::GamePlayController& level) {
         if (own && !own->IsOnCustomer() && own->GetObject().ActiveInHierarchy()) plates_.push_back({plate, own, false});
     }
     dispensers_ = canvas.FindAllInChildren<kitchen::OneTapCell>();
+    boards_ = canvas.FindAllInChildren<kitchen::TapBoardCell>();
 }
 
 std::optional<Action> Planner::Serve(float now) {
@@ -150,7 +172,15 @@ std::optional<Action> Planner::AdvanceDish(DragAndDropItem& wanted, PlateCell& o
         if (!content || ContentAt(*plate->plate, index) || !Accepts(*plate, *content)) continue;
         if (auto step = Supply(*content, &plate->plate->GetObject(), now)) return step;
     }
-    return std::nullopt;
+    return Roll(*plate, order, now);
+}
+
+std::optional<Action> Planner::Roll(const Plate& plate, const PlateCell& order, float now) const {
+    auto* wrap = dynamic_cast<kitchen::RollablePlateCell*>(plate.plate);
+    if (!wrap || wrap->Rolled() || !HoldsAllOf(*wrap, order) || Resting(wrap->GetObject(), now)) return std::nullopt;
+    // A filling still landing keeps the wrap's cell from taking the stroke.
+    if (!Takes(wrap->ImageOfTheCell())) return std::nullopt;
+    return MakeSwipe(wrap->GetObject(), {kStrokeLength, -kStrokeLength}, "roll a wrap");
 }
 
 bool Planner::Accepts(const Plate& plate, const DragAndDropItem& content) const {
@@ -160,18 +190,26 @@ bool Planner::Accepts(const Plate& plate, const DragAndDropItem& content) const 
 Planner::Plate* Planner::FindPlateFor(const PlateCell& order) {
     const DragAndDropItem* orderItem = order.Item();
     if (!orderItem) return nullptr;
+    // Of the plates that fit, the one furthest on, so that a dish half made is finished first.
+    Plate* best = nullptr;
+    size_t bestLaid = 0;
     for (Plate& candidate : plates_) {
         if (candidate.reserved || !(candidate.item->initialFoodTypeID == orderItem->initialFoodTypeID)) continue;
         if (LocationCount(*candidate.plate) != LocationCount(order)) continue;
         bool fits = true;
+        size_t laidCount = 0;
         for (size_t index = 0; fits && index < LocationCount(order); ++index) {
             const DragAndDropItem* laid = ContentAt(*candidate.plate, index);
             const DragAndDropItem* asked = ContentAt(order, index);
             fits = !laid || (asked && laid->initialFoodTypeID == asked->initialFoodTypeID);
+            if (laid) ++laidCount;
         }
-        if (fits) return &candidate;
+        if (fits && (!best || laidCount > bestLaid)) {
+            best = &candidate;
+            bestLaid = laidCount;
+        }
     }
-    return nullptr;
+    return best;
 }
 
 std::optional<Action> Planner::Supply(const DragAndDropItem& content, const engine::Object* destination, float now) {
@@ -189,19 +227,61 @@ std::optional<Action> Planner::Supply(const DragAndDropItem& content, const engi
     }
     if (pending) {
         pending->reserved = true;  // cooking: wait for it rather than start another
+        // A dish that goes onto another is built where it lies.
+        const engine::Object* root = content.RootTransform();
+        if (const PlateCell* inner = root ? root->FindInChildren<PlateCell>() : nullptr)
+            return AdvanceDish(const_cast<DragAndDropItem&>(content), const_cast<PlateCell&>(*inner), now);
         return std::nullopt;
     }
     return Produce(content, now);
 }
 
 std::optional<Action> Planner::Produce(const DragAndDropItem& wanted, float now) {
+    if (auto cut = Cut(wanted, now)) return cut;
     for (kitchen::OneTapCell* dispenser : dispensers_) {
         if (!(dispenser->foodTypeID == wanted.initialFoodTypeID) || !dispenser->ActiveAndEnabled()) continue;
         const auto* prepared = dynamic_cast<const kitchen::SlotPreparedOneTapCell*>(dispenser);
         if (prepared && prepared->GetWaitingTime() > 0) return std::nullopt;
         if (!Takes(dispenser->ImageOfTheCell()) || !HasRoom(*dispenser) || Resting(dispenser->GetObject(), now))
             continue;
+        if (const auto* doner = dynamic_cast<const kitchen::DonerMachine*>(dispenser)) {
+            auto* listener = dispenser->GetObject().FindInChildren<kitchen::SwipeListener>();
+            const auto stroke = AwaitedStroke(*doner);
+            if (!listener || !stroke) return std::nullopt;  // still roasting or busy: wait
+            return MakeSwipe(listener->GetObject(), *stroke, "work the " + wanted.initialFoodTypeID.ToString());
+        }
         return Make(Action::Kind::Tap, dispenser->GetObject(), "start a " + wanted.initialFoodTypeID.ToString());
+    }
+    return std::nullopt;
+}
+
+// A kind that a board cuts out of another: chop what lies on a board ready for it, or send a
+// whole one from where it can reach a free board.
+std::optional<Action> Planner::Cut(const DragAndDropItem& wanted, float now) {
+    auto cutsInto = [&](const DragAndDropItem& item) {
+        const auto* cut = item.GetObject().Get<kitchen::TapBehaviour>();
+        return cut && !cut->KeepTheSameFoodType && cut->afterTapType == wanted.initialFoodTypeID;
+    };
+    for (kitchen::TapBoardCell* board : boards_) {
+        if (!board->ActiveAndEnabled() || !board->ReadyToStartTap()) continue;
+        const engine::Object* root = board->RootTransform();
+        const auto* lying = root ? root->FindInChildren<DragAndDropItem>() : nullptr;
+        if (!lying || !cutsInto(*lying)) continue;
+        Action chop = Make(Action::Kind::Tap, board->GetObject(), "chop on a board");
+        chop.repeatable = true;
+        return chop;
+    }
+    for (Item& whole : items_) {
+        if (whole.reserved || !whole.tappable || dynamic_cast<kitchen::TapBoardCell*>(whole.cell)) continue;
+        if (!cutsInto(*whole.item) || Resting(whole.item->GetObject(), now)) continue;
+        for (kitchen::TapBoardCell* board : boards_) {
+            const engine::Object* root = board->RootTransform();
+            if (!board->ActiveAndEnabled() || !root || root->FindInChildren<DragAndDropItem>() ||
+                !Reaches(*whole.cell, board->GetObject()))
+                continue;
+            whole.reserved = true;
+            return Make(Action::Kind::Tap, whole.item->GetObject(), "send to a board");
+        }
     }
     return std::nullopt;
 }
@@ -229,6 +309,12 @@ Action Planner::Make(Action::Kind kind, engine::Object& target, std::string reas
     action.kind = kind;
     action.target = target;
     action.reason = std::move(reason);
+    return action;
+}
+
+Action Planner::MakeSwipe(engine::Object& target, glm::vec2 stroke, std::string reason) const {
+    Action action = Make(Action::Kind::Swipe, target, std::move(reason));
+    action.stroke = stroke;
     return action;
 }
 

@@ -20,6 +20,7 @@
 #include "kitchen/core/DragAndDropItem.h"
 #include "level/GamePlayController.h"
 #include "shell/menus/MenuSystem.h"
+#include "tutorial/DisposeState.h"
 #include "tutorial/GameTutorialManager.h"
 #include "tutorial/tutor/TapToContinue.h"
 #include "tutorial/tutor/Tutor.h"
@@ -32,8 +33,12 @@ namespace {
 constexpr double kDefaultTapsPerSecond = 2.5;
 constexpr double kDoubleTapGapSeconds = 0.1;
 constexpr double kLookAgainSeconds = 0.1;
+// While `tappables watch` runs, the tap targets are looked at this often during play.
+constexpr double kTappableWatchSeconds = 0.5;
 // Beyond the level's own length: the offers, the walks out and the end screens.
 constexpr double kGraceSeconds = 120;
+// A swipe presses, strokes over this many frames and lifts.
+constexpr int kStrokeFrames = 6;
 
 // With GRILLMONT_BOT_TRACE set the bot says what it does, and shows the screen when it gives up.
 bool Tracing() {
@@ -66,6 +71,13 @@ std::optional<glm::vec2> TapPixel(const engine::Object& target) {
     return pixel;
 }
 
+// The bin's lesson asks for a quick double tap on the burnt item; every other step for one tap.
+bool CookAsksForDoubleTap(const level::GamePlayController& level) {
+    const tutorial::GameTutorialManager* manager = level.TutorialManager();
+    const tutorial::TutorialState* step = manager ? manager->GetCurrentState() : nullptr;
+    return dynamic_cast<const tutorial::DisposeState*>(step) != nullptr;
+}
+
 const engine::Object* RootParent(const engine::Object& target) {
     const auto* item = target.Get<kitchen::DragAndDropItem>();
     const engine::Object* root = item ? item->RootTransform() : nullptr;
@@ -91,10 +103,54 @@ std::optional<glm::vec2> Driver::GuidedTapPixel(const level::GamePlayController&
     return engine::Screen::ToPixels(tip->WorldPosition());
 }
 
+namespace {
+
+// Where the cook's hand is while it shows a swipe rather than a tap: a player puts a finger on it
+// and follows it.
+std::optional<glm::vec2> GuidedStrokePixel(const level::GamePlayController& level) {
+    const tutorial::GameTutorialManager* manager = level.TutorialManager();
+    tutorial::Tutor* tutor = manager && manager->IsTutorialActive() ? manager->GetTutor() : nullptr;
+    if (!tutor || tutor->IsTapToContinueActive()) return std::nullopt;
+    const auto* hand = tutor->Pointer();
+    if (!hand || !hand->GetObject().ActiveInHierarchy()) return std::nullopt;
+    const engine::Object* tip = hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName);
+    if (tip && tip->ActiveInHierarchy()) return std::nullopt;
+    return engine::Screen::ToPixels(hand->GetObject().WorldPosition());
+}
+
+}  // namespace
+
 void Driver::TapAt(glm::vec2 pixel) {
     engine::Input::PointerDown(pixel);
     RunFrames(1);
     engine::Input::PointerUp(pixel);
+    RunFrames(1);
+}
+
+void Driver::StrokeFrom(glm::vec2 from, glm::vec2 to) {
+    engine::Input::PointerDown(from);
+    RunFrames(1);
+    for (int step = 1; step <= kStrokeFrames; ++step) {
+        engine::Input::PointerMove(from + (to - from) * (static_cast<float>(step) / kStrokeFrames));
+        RunFrames(1);
+    }
+    engine::Input::PointerUp(to);
+    RunFrames(1);
+}
+
+void Driver::FollowStroke(glm::vec2 from) {
+    // The hand slides on between frames; the finger goes where it went.
+    engine::Input::PointerDown(from);
+    RunFrames(1);
+    glm::vec2 at = from;
+    for (int step = 0; step < kStrokeFrames; ++step) {
+        const level::GamePlayController* level = level::GamePlayController::Instance.Get();
+        const auto hand = level ? GuidedStrokePixel(*level) : std::nullopt;
+        at = hand && *hand != at ? *hand : at + glm::vec2(4, 4);
+        engine::Input::PointerMove(at);
+        RunFrames(1);
+    }
+    engine::Input::PointerUp(at);
     RunFrames(1);
 }
 
@@ -118,6 +174,8 @@ void Driver::Autoplay(const Command& command) {
     const auto wallStart = std::chrono::steady_clock::now();
     long taps = 0;
     double played = 0;
+    double watchedAt = -kTappableWatchSeconds;
+    float clockAtLastLook = level->GamePlayData().GameTime();
     auto pass = [&](long frames) {
         RunFrames(frames);
         played += static_cast<double>(frames) * kFrameSeconds;
@@ -140,10 +198,36 @@ void Driver::Autoplay(const Command& command) {
         if (const auto guided = GuidedTapPixel(*level)) {
             if (Tracing()) std::fprintf(stderr, "%.1f follow the cook\n", played);
             TapAt(*guided);
+            long used = 2;
+            if (CookAsksForDoubleTap(*level)) {
+                const long gap = std::lround(kDoubleTapGapSeconds / kFrameSeconds);
+                RunFrames(gap);
+                TapAt(*guided);
+                used += gap + 2;
+            }
             ++taps;
-            pass(std::max(0L, framesPerTap - 2));
-            played += 2 * kFrameSeconds;
+            pass(std::max(0L, framesPerTap - used));
+            played += static_cast<double>(used) * kFrameSeconds;
             continue;
+        }
+        if (const auto stroke = GuidedStrokePixel(*level)) {
+            if (Tracing()) std::fprintf(stderr, "%.1f follow the cook's stroke\n", played);
+            FollowStroke(*stroke);
+            ++taps;
+            const long used = kStrokeFrames + 2;
+            played += static_cast<double>(used) * kFrameSeconds;
+            pass(std::max(0L, framesPerTap - used));
+            continue;
+        }
+        // The kitchen is looked at while its clock runs: not under the goal card, a lesson or an offer.
+        const tutorial::GameTutorialManager* lessons = level->TutorialManager();
+        const float clock = level->GamePlayData().GameTime();
+        if (played - watchedAt >= kTappableWatchSeconds) {
+            if (clock > clockAtLastLook && top == level::GamePlayController::kGameMenuName && !level->isGameFinished &&
+                !(lessons && lessons->IsTutorialActive()))
+                WatchTappables();
+            watchedAt = played;
+            clockAtLastLook = clock;
         }
         std::optional<bot::Action> action;
         if (engine::Time::Scale() > 0 && !level->isGameFinished) action = planner.Next(*level, float(played));
@@ -160,8 +244,17 @@ void Driver::Autoplay(const Command& command) {
             continue;
         }
         const engine::Object* before = RootParent(target);
-        TapAt(*pixel);
         long used = 2;
+        if (action->kind == bot::Action::Kind::Swipe) {
+            const glm::vec2 centre = engine::Screen::ToCanvas(*pixel);
+            StrokeFrom(*pixel, engine::Screen::ToPixels(centre + action->stroke));
+            used = kStrokeFrames + 2;
+            ++taps;
+            played += static_cast<double>(used) * kFrameSeconds;
+            pass(std::max(0L, framesPerTap - used));
+            continue;
+        }
+        TapAt(*pixel);
         if (action->kind == bot::Action::Kind::DoubleTap) {
             const long gap = std::lround(kDoubleTapGapSeconds / kFrameSeconds);
             RunFrames(gap);

@@ -108,6 +108,8 @@ void RollablePlateCell::OnAnimationCompleted() {
         item->SetRaycastLock(false);
         item->MakeRaycast(true);
     }
+    // Rolled, the wrap takes no more swipes: its dish alone answers a finger from now on.
+    MakeRaycast(false);
     if (rootTransform && locationHolderManager) {
         std::vector<engine::Ref<PreparedItem>> contents;
         for (auto* prepared : rootTransform->FindAllInChildren<PreparedItem>()) contents.emplace_back(prepared);
@@ -149,8 +151,11 @@ engine::Routine RollablePlateCell::RunAnimationAndArrangePlacement(engine::Ref<D
     MakeRaycast(false);
     raycastLock = true;
     co_await PlateCell::RunAnimationAndArrangePlacement(draggedItem, locHolder);
+    // A wrap rolled meanwhile (another filling's landing ended first) needs no swipe any more and
+    // may already lie on a tray, where its cell would take the tray's taps.
+    if (rolled) co_return;
     // The dish cannot be served unrolled.
-    if (!rolled && item) item->LockRaycast(false);
+    if (item) item->LockRaycast(false);
     raycastLock = false;
     MakeRaycast(true);
 }

@@ -31,6 +31,20 @@ public:
 };
 ENGINE_TYPE(Gauge);
 
+// A list of records that point at objects of the scene.
+class Lamps : public Component {
+public:
+    struct Lamp {
+        int from = 0;
+        Ref<Object> bulb;
+        static void Describe(Fields<Lamp>& fields) { fields("from", &Lamp::from)("bulb", &Lamp::bulb); }
+    };
+    std::vector<Lamp> lamps;
+
+    static void Describe(Fields<Lamps>& fields) { fields("lamps", &Lamps::lamps); }
+};
+ENGINE_TYPE(Lamps);
+
 class SceneFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,6 +100,25 @@ TEST_F(SceneFilesTest, TemplatesNestAndOverrideAndWiredCallsRun) {
     EXPECT_EQ(gauge->level, 7);
     gauge->onFull.RemoveAllListeners();
     EXPECT_EQ(gauge->onFull.WiredCount(), 1u);
+}
+
+TEST_F(SceneFilesTest, ReferencesInAListOfRecordsEachFindTheirObject) {
+    Write("Scenes/Test.xml", R"(<Scene>
+  <Object name="Stand">
+    <Lamps>
+      <lamps from="1" bulb="One"/><lamps from="3" bulb="Two"/><lamps from="4" bulb="Three"/><lamps from="5" bulb="Four"/>
+    </Lamps>
+    <Object name="One"/><Object name="Two"/><Object name="Three"/><Object name="Four"/>
+  </Object>
+</Scene>)");
+    auto scene = SceneFiles::BuildScene("Test");
+    Object* stand = scene->Find("Stand");
+    ASSERT_TRUE(stand);
+    const auto& lamps = stand->Get<Lamps>()->lamps;
+    ASSERT_EQ(lamps.size(), 4u);
+    const char* names[] = {"One", "Two", "Three", "Four"};
+    for (size_t i = 0; i < lamps.size(); ++i) EXPECT_EQ(lamps[i].bulb.Get(), stand->Find(names[i])) << names[i];
+    EXPECT_EQ(lamps[3].from, 5);
 }
 
 TEST_F(SceneFilesTest, BadFilesNameFileAndLine) {

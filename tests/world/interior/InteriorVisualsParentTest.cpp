@@ -65,7 +65,9 @@ TEST_F(InteriorPictureTest, AnUpgradeUnderWayShowsTheConstructionAndAnyEndHidesI
 }
 
 TEST_F(InteriorPictureTest, AMapWithoutDataLeavesThePictureAsDrawn) {
-    parent->SetMapID(3);
+    // Beyond the five restaurants: no map has tables there.
+    constexpr int kMapWithoutData = 9;
+    parent->SetMapID(kMapWithoutData);
     EXPECT_TRUE(Shown("CustomerTime_0").empty());
     EXPECT_TRUE(Shown("LevelTime_0").empty());
 }

@@ -524,6 +524,11 @@ void ReadFields(const TypeInfo& type, void* instance, const Node& node, const Re
         void* value = field->access(instance);
         if (field->type->shape == ValueType::Shape::List &&
             std::find(listsBegun.begin(), listsBegun.end(), field) == listsBegun.end()) {
+            // Room for every entry up front: references inside entries resolve after the read,
+            // through their addresses, which a growing list would move.
+            const auto entries = std::count_if(node.children.begin(), node.children.end(),
+                                               [&](const Node& other) { return other.tag == child.tag; });
+            field->type->resize(value, static_cast<size_t>(entries));
             field->type->resize(value, 0);
             listsBegun.push_back(field);
         }

@@ -1,0 +1,254 @@
+// Each guided level of Lantern Lane in the real game, with the cook talking and in the tutor
+// variant that keeps the cook silent. During every step everything else a finger can reach is
+// tapped, tapped twice in a row, and the back key pressed: the step stays where it is, and the
+// chain still runs to its end when the player then does what the hand shows: a tap where it
+// points, or a swipe that follows it across a wrap.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <tuple>
+
+#include "../engine/storage/TempFolder.h"
+#include "app/GameHost.h"
+#include "commerce/abtests/ABTestManager.h"
+#include "data/common/CommonDataManager.h"
+#include "data/records/LevelUnlockInfo.h"
+#include "data/save/MapId.h"
+#include "data/save/SaveManager.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
+#include "kitchen/plates/RollablePlateCell.h"
+#include "level/GamePlayController.h"
+#include "level/screens/MenuManager.h"
+#include "shell/menus/MenuSystem.h"
+#include "tutorial/GameTutorialManager.h"
+#include "tutorial/TutorialStateList.h"
+#include "tutorial/WaitNewCustomer.h"
+#include "tutorial/WaitPrepareState.h"
+#include "tutorial/tutor/TapToContinue.h"
+#include "tutorial/tutor/Tutor.h"
+#include "tutorial/tutor/TutorPointer.h"
+
+namespace {
+
+using tutorial::GameTutorialManager;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kMapID = 3;
+// Far more than any chain needs: a step that will not end is a hang.
+constexpr double kStepLimitSeconds = 25;
+constexpr int kStepLimit = 30;
+constexpr int kStrokeFrames = 6;
+
+// The level of a chain, and whether the player is in the silent tutor's variant.
+using Param = std::tuple<int, bool>;
+
+class GuidedLanternLaneTest : public ::testing::TestWithParam<Param> {
+protected:
+    void SetUp() override {
+        app::Options options;
+        options.headless = true;
+        options.dataDir = (folder.Path() / "data").string();
+        options.cloudDir = (folder.Path() / "cloud").string();
+        options.seed = 3;
+        options.locale = "en_GB";
+        host = std::make_unique<app::GameHost>(options);
+        ASSERT_TRUE(host->Start());
+        Frames(1);
+        StartLevel(std::get<0>(GetParam()) - 1);
+    }
+    void TearDown() override { host.reset(); }
+
+    // The remote configuration puts the player in the tutor variant without talk.
+    static void SilenceTheTutor() {
+        auto* manager = commerce::ABTestManager::Instance;
+        if (!manager) manager = &engine::Scenes::Active()->Root().AddChild("ABTests").Add<commerce::ABTestManager>();
+        commerce::ABTestData test;
+        test.id = tutorial::TutorialStateList::kTutorExperiment;
+        test.groupKey = "b";
+        test.isActive = true;
+        test.index = tutorial::TutorialStateList::kSilentTutorIndex;
+        test.payload = fmt::format("{{\"isActive\": true, \"index\": {}}}", test.index);
+        manager->ABTestDataChanged({test});
+    }
+    static level::MenuManager* Menus() {
+        engine::Scene* scene = engine::Scenes::Active();
+        return scene ? scene->Root().FindInChildren<level::MenuManager>(true) : nullptr;
+    }
+    static shell::MenuSystem* MenuStack() {
+        engine::Scene* scene = engine::Scenes::Active();
+        return scene ? scene->Root().FindInChildren<shell::MenuSystem>(true) : nullptr;
+    }
+    static GameTutorialManager* Tutorial() {
+        auto* level = level::GamePlayController::Instance.Get();
+        return level ? level->TutorialManager() : nullptr;
+    }
+    // The level as a player reaches it: the map bought, the earlier levels won, energy to spare.
+    void StartLevel(int levelID) {
+        if (!data::SaveManager::HasInitialized()) data::SaveManager::Init();
+        // A player who has been here before: the main menu does not send them to the first map.
+        data::SaveManager::SetFirstOpen(true);
+        const std::string map = data::MapId::Text(kMapID);
+        data::SaveManager::SaveIsMapPurchased(map, true);
+        data::LevelUnlockInfo stars = data::SaveManager::GetLevelUnlockInfo(map).value_or(data::LevelUnlockInfo());
+        if (stars.LevelStars.size() < static_cast<size_t>(levelID)) stars.LevelStars.resize(levelID);
+        for (int level = 0; level < levelID; ++level) stars.LevelStars[level] = 1;
+        data::SaveManager::SaveLevelUnlockInfo(map, stars);
+        data::SaveManager::SetMoneyCount(data::MoneyType::Health, 5);
+        if (auto* common = data::CommonDataManager::Instance.Get()) common->SetDataManager(kMapID);
+        engine::Scenes::Load("MainMenu");
+        Frames(1);
+        ASSERT_TRUE(PassUntil([] { return Menus() && !MenuStack()->MenuChangeLock(); }, 10));
+        if (std::get<1>(GetParam())) SilenceTheTutor();
+        Menus()->LoadGameCanvasAndStartTheGame(kMapID, levelID);
+        ASSERT_TRUE(PassUntil([] { return Tutorial() && Tutorial()->isTutorialActive; }, 15));
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) host->Frame(kFrame);
+    }
+    bool PassUntil(const std::function<bool()>& done, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    void TapAt(glm::vec2 pixel) {
+        engine::Input::PointerDown(pixel);
+        Frames(1);
+        engine::Input::PointerUp(pixel);
+        Frames(1);
+    }
+
+    static tutorial::TutorPointer* Hand() {
+        auto* tutor = Tutorial() ? Tutorial()->GetTutor() : nullptr;
+        auto* pointer = tutor ? tutor->Pointer() : nullptr;
+        return pointer && pointer->GetObject().ActiveInHierarchy() ? pointer : nullptr;
+    }
+    // Where the cook's hand is, when it shows.
+    static std::optional<glm::vec2> Pointed() {
+        auto* hand = Hand();
+        if (!hand) return std::nullopt;
+        return engine::Screen::ToPixels(hand->GetObject().WorldPosition());
+    }
+    // The hand strokes instead of tapping: its tapping finger is hidden.
+    static bool HandStrokes() {
+        auto* hand = Hand();
+        const engine::Object* tip = hand ? hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName) : nullptr;
+        return hand && !(tip && tip->ActiveInHierarchy());
+    }
+    // A finger put on the hand that follows it as it slides.
+    void FollowStroke() {
+        glm::vec2 at = *Pointed();
+        engine::Input::PointerDown(at);
+        Frames(1);
+        for (int step = 0; step < kStrokeFrames; ++step) {
+            const auto hand = Pointed();
+            at = hand && *hand != at ? *hand : at + glm::vec2(4, 4);
+            engine::Input::PointerMove(at);
+            Frames(1);
+        }
+        engine::Input::PointerUp(at);
+        Frames(1);
+    }
+    static tutorial::TapToContinue* Talking() {
+        return engine::Scenes::Active()->Root().FindInChildren<tutorial::TapToContinue>();
+    }
+    static const engine::Object* HitAt(glm::vec2 pixel) {
+        const engine::Graphic* hit = engine::Input::Hit(engine::Screen::ToCanvas(pixel));
+        return hit ? &hit->GetObject() : nullptr;
+    }
+    // The middle of everything that takes a tap now, but for what the hand points at.
+    static std::vector<glm::vec2> EverythingElse() {
+        const std::optional<glm::vec2> pointed = Pointed();
+        const engine::Object* target = pointed ? HitAt(*pointed) : nullptr;
+        // A talk waits for a tap anywhere: the whole screen is its target.
+        if (auto* talk = Talking()) target = &talk->GetObject();
+        std::vector<glm::vec2> pixels;
+        for (auto* graphic : engine::Scenes::Active()->Root().FindAllInChildren<engine::Graphic>()) {
+            if (!graphic->raycastTarget) continue;
+            const auto corners = graphic->GetObject().WorldCorners();
+            const glm::vec2 pixel = engine::Screen::ToPixels((corners[0] + corners[2]) * 0.5f);
+            const engine::Object* hit = HitAt(pixel);
+            if (!hit || hit != &graphic->GetObject()) continue;
+            if (target && (hit == target || hit->IsChildOf(*target) || target->IsChildOf(*hit))) continue;
+            pixels.push_back(pixel);
+        }
+        return pixels;
+    }
+    static bool EndsByItself(const tutorial::TutorialState& step) {
+        return dynamic_cast<const tutorial::WaitPrepareState*>(&step) ||
+               dynamic_cast<const tutorial::WaitNewCustomer*>(&step);
+    }
+
+    // Plays the chain to its end: during each step, when asked, taps everything else first; then
+    // does what the hand shows, an eager player's double tap or a stroke, until the step ends.
+    void PlayChain(bool tapEverythingElse) {
+        int steps = 0;
+        while (Tutorial() && Tutorial()->isTutorialActive) {
+            ASSERT_LT(++steps, kStepLimit);
+            const tutorial::TutorialState* step = Tutorial()->GetCurrentState();
+            if (std::get<1>(GetParam())) {
+                ASSERT_FALSE(Tutorial()->GetTutor()->IsTapToContinueActive())
+                    << "the silent cook talks at step " << steps;
+            }
+            engine::Input::Back();
+            Frames(2);
+            for (const glm::vec2 pixel : tapEverythingElse ? EverythingElse() : std::vector<glm::vec2>{}) {
+                const std::string tapped = HitAt(pixel) ? HitAt(pixel)->Path() : "nothing";
+                TapAt(pixel);
+                TapAt(pixel);
+                Frames(30);
+                if (Tutorial()->GetCurrentState() == step) continue;
+                ASSERT_TRUE(EndsByItself(*step)) << "a tap on " << tapped << " moved step " << steps;
+                ASSERT_EQ(Tutorial()->GetCurrentState(), step->NextState);
+                break;
+            }
+            const bool moved = PassUntil(
+                [&] {
+                    if (Tutorial()->GetCurrentState() != step || !Tutorial()->isTutorialActive) return true;
+                    if (HandStrokes()) {
+                        FollowStroke();
+                    } else if (const auto pointed = Pointed()) {
+                        TapAt(*pointed);
+                        TapAt(*pointed);
+                    } else if (Talking()) {
+                        TapAt(engine::Screen::ToPixels({0, 0}));
+                    }
+                    Frames(20);
+                    return Tutorial()->GetCurrentState() != step || !Tutorial()->isTutorialActive;
+                },
+                kStepLimitSeconds);
+            ASSERT_TRUE(moved) << "step " << steps << " never ended";
+        }
+        EXPECT_FALSE(level::GamePlayController::Instance->isGameFinished);
+    }
+
+    testing_support::TempFolder folder{"grillmont-guided-lantern"};
+    std::unique_ptr<app::GameHost> host;
+};
+
+TEST_P(GuidedLanternLaneTest, TappingEverythingElseMovesNoStepAndTheChainStillEnds) {
+    PlayChain(true);
+}
+
+// Straight at every pointed thing, before a guest has even sat down, and always twice.
+TEST_P(GuidedLanternLaneTest, AnEagerPlayerWhoDoesOnlyWhatTheHandShowsFinishesTheChain) {
+    PlayChain(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(LanternLane, GuidedLanternLaneTest,
+                         ::testing::Combine(::testing::Values(1, 4, 6, 8, 13), ::testing::Bool()),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "SilentTutor" : "");
+                         });
+
+}  // namespace
