@@ -2,11 +2,15 @@
 
 #include "kitchen/core/DragAndDropCell.h"
 #include "kitchen/core/DragAndDropItem.h"
+#include "kitchen/holders/PrepCondItemHolderCell.h"
 #include "kitchen/plates/LocationHolder.h"
 #include "kitchen/plates/LocationHolderManager.h"
 #include "kitchen/plates/PlateCell.h"
+#include "kitchen/plates/RollablePlateCell.h"
 #include "kitchen/stations/BurnableItem.h"
+#include "kitchen/stations/BurnableItemCell.h"
 #include "kitchen/stations/OneTapCell.h"
+#include "kitchen/stations/PreparedItem.h"
 #include "kitchen/stations/SlotPreparedOneTapCell.h"
 #include "level/GamePlayController.h"
 #include "level/customers/CustomerCell.h"
@@ -68,6 +72,32 @@ bool Reaches(const DragAndDropCell& cell, const engine::Object& destination) {
     return false;
 }
 
+// Whether one of the cell's target groups has a free holder that keeps this item as it is cooked.
+bool HasWarmerFor(const DragAndDropCell& cell, DragAndDropItem& item) {
+    for (const auto& group : cell.InitialTargetCell()) {
+        if (!group) continue;
+        for (auto* holder : group->GetObject().FindAllInChildren<kitchen::PrepCondItemHolderCell>()) {
+            const engine::Object* root = holder->RootTransform();
+            if (holder->ActiveAndEnabled() && root && !root->FindInChildren<DragAndDropItem>() &&
+                holder->CanAcceptItem(&item))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool IsCooked(const DragAndDropItem& item) {
+    const auto* prepared = dynamic_cast<const kitchen::PreparedItem*>(&item);
+    return prepared && prepared->isPrepared && !IsBurnt(item);
+}
+
+// Every content the order asks for lies on the plate.
+bool HoldsAllOf(const PlateCell& plate, const PlateCell& order) {
+    for (size_t index = 0; index < LocationCount(order); ++index)
+        if (ContentAt(order, index) && !ContentAt(plate, index)) return false;
+    return true;
+}
+
 bool HasRoom(const kitchen::OneTapCell& dispenser) {
     for (const auto& cell : dispenser.CellList()) {
         if (!cell || !cell->ActiveAndEnabled()) continue;
@@ -84,6 +114,7 @@ std::optional<Action> Planner::Next(level::GamePlayController& level, float now)
     Look(level);
     if (auto serve = Serve(now)) return serve;
     if (auto bin = BinBurnt(now)) return bin;
+    if (auto warm = KeepWarm(now)) return warm;
     for (DragAndDropItem* wanted : wanted_)
         if (auto step = Advance(*wanted, now)) return step;
     return std::nullopt;
@@ -134,6 +165,19 @@ std::optional<Action> Planner::BinBurnt(float now) {
     return std::nullopt;
 }
 
+// A cooked item on a station where it would burn goes on at once when the station also sends to a
+// holder that keeps it: the tap takes it through the holder onto a plate if one waits for it, and
+// otherwise leaves it there, safe, until one does.
+std::optional<Action> Planner::KeepWarm(float now) {
+    for (const Item& cooked : items_) {
+        if (!cooked.tappable || !IsCooked(*cooked.item) || Resting(cooked.item->GetObject(), now)) continue;
+        if (!dynamic_cast<const kitchen::BurnableItemCell*>(cooked.cell)) continue;
+        if (HasWarmerFor(*cooked.cell, *cooked.item))
+            return Make(Action::Kind::Tap, cooked.item->GetObject(), "keep a cooked item warm");
+    }
+    return std::nullopt;
+}
+
 std::optional<Action> Planner::Advance(DragAndDropItem& wanted, float now) {
     const engine::Object* root = wanted.RootTransform();
     if (PlateCell* order = root ? root->FindInChildren<PlateCell>() : nullptr) return AdvanceDish(wanted, *order, now);
@@ -150,6 +194,10 @@ std::optional<Action> Planner::AdvanceDish(DragAndDropItem& wanted, PlateCell& o
         if (!content || ContentAt(*plate->plate, index) || !Accepts(*plate, *content)) continue;
         if (auto step = Supply(*content, &plate->plate->GetObject(), now)) return step;
     }
+    // A wrap with all its fillings is served only once rolled.
+    auto* wrap = dynamic_cast<kitchen::RollablePlateCell*>(plate->plate);
+    if (wrap && !wrap->Rolled() && HoldsAllOf(*wrap, order) && !Resting(wrap->GetObject(), now))
+        return Make(Action::Kind::Swipe, wrap->GetObject(), "roll a wrap");
     return std::nullopt;
 }
 

@@ -22,9 +22,9 @@ class GamePlayController;
 
 namespace bot {
 
-// One thing to do with the finger. A double tap counts as one action.
+// One thing to do with the finger. A double tap or a swipe counts as one action.
 struct Action {
-    enum class Kind { Tap, DoubleTap };
+    enum class Kind { Tap, DoubleTap, Swipe };
     Kind kind = Kind::Tap;
     engine::Ref<engine::Object> target;
     std::string reason;
@@ -33,7 +33,8 @@ struct Action {
 // Picks the next tap in a running level the way a player would think about it: serve what is
 // ready, to the least patient first; otherwise bring a waiting order's dish one step on (send a
 // cooked or raw content to a plate that still lacks it, lay a plate, start cooking something
-// nobody is making yet); bin what has burnt. What a dispenser makes, where a cell sends what it
+// nobody is making yet, roll a filled wrap); bin what has burnt; move cooked food off a station
+// where it would burn when that station also sends to holders that keep cooked food. What a dispenser makes, where a cell sends what it
 // holds and which plates a group holds are read from the kitchen itself, and items are compared
 // with the orders by the game's own order matching, so nothing here knows a particular map.
 class Planner {
@@ -59,6 +60,7 @@ private:
     void Look(level::GamePlayController& level);
     std::optional<Action> Serve(float now);
     std::optional<Action> BinBurnt(float now);
+    std::optional<Action> KeepWarm(float now);
     std::optional<Action> Advance(kitchen::DragAndDropItem& wanted, float now);
     std::optional<Action> AdvanceDish(kitchen::DragAndDropItem& wanted, kitchen::PlateCell& order, float now);
     std::optional<Action> Supply(const kitchen::DragAndDropItem& content, const engine::Object* destination, float now);

@@ -18,6 +18,7 @@
 #include "engine/ui/Screen.h"
 #include "kitchen/core/DragAndDropCell.h"
 #include "kitchen/core/DragAndDropItem.h"
+#include "kitchen/plates/PlateCell.h"
 #include "level/GamePlayController.h"
 #include "shell/menus/MenuSystem.h"
 #include "tutorial/GameTutorialManager.h"
@@ -31,6 +32,9 @@ namespace {
 
 constexpr double kDefaultTapsPerSecond = 2.5;
 constexpr double kDoubleTapGapSeconds = 0.1;
+// A swipe across a wrap: this far to the right, in this many moves of a frame each.
+constexpr float kSwipeCanvasUnits = 120;
+constexpr int kSwipeMoves = 4;
 constexpr double kLookAgainSeconds = 0.1;
 // Beyond the level's own length: the offers, the walks out and the end screens.
 constexpr double kGraceSeconds = 120;
@@ -53,6 +57,18 @@ bool OneOf(const std::string& name, std::initializer_list<const char*> names) {
     for (const char* candidate : names)
         if (name == candidate) return true;
     return false;
+}
+
+// The pixel at the centre of a wrap's plate, if a finger put there reaches the wrap at all: its
+// dish lies over the plate's own image, and either takes the swipe.
+std::optional<glm::vec2> SwipePixel(const engine::Object& target) {
+    const auto* plate = target.Get<kitchen::PlateCell>();
+    const engine::Object* root = plate ? plate->RootTransform() : nullptr;
+    const auto corners = target.WorldCorners();
+    const glm::vec2 pixel = engine::Screen::ToPixels((corners[0] + corners[2]) * 0.5f);
+    const engine::Graphic* hit = engine::Input::Hit(engine::Screen::ToCanvas(pixel));
+    if (!hit || !root || !hit->GetObject().IsChildOf(*root)) return std::nullopt;
+    return pixel;
 }
 
 // The pixel at the centre of the object, if a tap there reaches it.
@@ -95,6 +111,19 @@ void Driver::TapAt(glm::vec2 pixel) {
     engine::Input::PointerDown(pixel);
     RunFrames(1);
     engine::Input::PointerUp(pixel);
+    RunFrames(1);
+}
+
+void Driver::SwipeAt(glm::vec2 pixel) {
+    const glm::vec2 start = engine::Screen::ToCanvas(pixel);
+    engine::Input::PointerDown(pixel);
+    RunFrames(1);
+    for (int move = 1; move <= kSwipeMoves; ++move) {
+        const float part = static_cast<float>(move) / kSwipeMoves;
+        engine::Input::PointerMove(engine::Screen::ToPixels(start + glm::vec2(kSwipeCanvasUnits * part, 0)));
+        RunFrames(1);
+    }
+    engine::Input::PointerUp(engine::Screen::ToPixels(start + glm::vec2(kSwipeCanvasUnits, 0)));
     RunFrames(1);
 }
 
@@ -153,10 +182,20 @@ void Driver::Autoplay(const Command& command) {
         }
         engine::Object& target = *action->target;
         if (Tracing()) std::fprintf(stderr, "%.1f %s %s\n", played, action->reason.c_str(), target.Path().c_str());
-        const auto pixel = TapPixel(target);
+        const bool swipe = action->kind == bot::Action::Kind::Swipe;
+        const auto pixel = swipe ? SwipePixel(target) : TapPixel(target);
         if (!pixel) {  // covered: a finger cannot reach it now
             planner.Tried(*action, float(played));
             pass(1);
+            continue;
+        }
+        if (swipe) {
+            SwipeAt(*pixel);
+            ++taps;
+            const long used = kSwipeMoves + 2;
+            played += static_cast<double>(used) * kFrameSeconds;
+            pass(std::max(0L, framesPerTap - used));
+            planner.Tried(*action, float(played));  // rolled, it is not asked again; unrolled, it rests
             continue;
         }
         const engine::Object* before = RootParent(target);

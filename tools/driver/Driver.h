@@ -69,6 +69,7 @@ private:
     void Autoplay(const Command& command);
     // A tap at a pixel: press, one frame, release, one frame.
     void TapAt(glm::vec2 pixel);
+    void SwipeAt(glm::vec2 pixel);
 
     // Runs frames until `done` holds; fails with `what` after `limit` seconds.
     void PassUntil(const std::function<bool()>& done, double limit, const std::string& what);
