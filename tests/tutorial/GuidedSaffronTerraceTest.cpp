@@ -75,6 +75,10 @@ protected:
     // and the player in the given group of the tutor experiment.
     void StartLevel(int levelID, int tutorIndex) {
         if (!data::SaveManager::HasInitialized()) data::SaveManager::Init();
+        // Such a player has opened the game before: the main menu does not send them to the first
+        // level of the first map again.
+        data::SaveManager::SetFirstOpen(true);
+        if (tutorIndex != kTalkingTutor) JoinTutorExperiment(tutorIndex);
         const std::string map = data::MapId::Text(kMapID);
         data::SaveManager::SaveIsMapPurchased(map, true);
         data::LevelUnlockInfo stars = data::SaveManager::GetLevelUnlockInfo(map).value_or(data::LevelUnlockInfo());
@@ -86,21 +90,27 @@ protected:
         engine::Scenes::Load("MainMenu");
         Frames(1);
         ASSERT_TRUE(PassUntil([] { return Menus() && !MenuStack()->MenuChangeLock(); }, 10));
-        if (tutorIndex != kTalkingTutor) JoinTutorExperiment(tutorIndex);
+        // No shipped scene holds the experiments' keeper yet; the level's scene gets one here, which
+        // reads the saved experiments as it wakes.
+        if (!commerce::ABTestManager::Instance)
+            engine::Scenes::Active()->Root().AddChild("ABTests").Add<commerce::ABTestManager>();
         Menus()->LoadGameCanvasAndStartTheGame(kMapID, levelID);
         ASSERT_TRUE(PassUntil([] { return Tutorial() && Tutorial()->isTutorialActive; }, 15));
-    }
-    static void JoinTutorExperiment(int index) {
+        if (tutorIndex == kTalkingTutor) return;
         ASSERT_NE(commerce::ABTestManager::Instance, nullptr);
+        const auto* joined =
+            commerce::ABTestManager::Instance->GetABTestData(tutorial::TutorialStateList::kTutorExperiment);
+        ASSERT_TRUE(joined && joined->isActive && joined->index == tutorIndex);
+    }
+    // The experiment as the player's save keeps it from an earlier session.
+    static void JoinTutorExperiment(int index) {
         commerce::ABTestData test;
         test.id = tutorial::TutorialStateList::kTutorExperiment;
         test.groupKey = "b";
         test.isActive = true;
         test.index = index;
         test.payload = "{\"isActive\": true, \"index\": " + std::to_string(index) + "}";
-        commerce::ABTestManager::Instance->ABTestDataChanged({test});
-        const commerce::ABTestData* stored = commerce::ABTestManager::Instance->GetABTestData(test.id);
-        ASSERT_TRUE(stored && stored->isActive && stored->index == index);
+        data::SaveManager::SaveTheObject(commerce::ABTestManager::kSavedKey, std::vector<commerce::ABTestData>{test});
     }
 
     void Frames(int count) {

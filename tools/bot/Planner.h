@@ -34,9 +34,9 @@ struct Action {
 // ready, to the least patient first; otherwise bring a waiting order's dish one step on (send a
 // cooked or raw content to a plate that still lacks it, lay a plate, start cooking something
 // nobody is making yet, roll a filled wrap); bin what has burnt; move cooked food off a station
-// where it would burn when that station also sends to holders that keep cooked food. What a dispenser makes, where a cell sends what it
-// holds and which plates a group holds are read from the kitchen itself, and items are compared
-// with the orders by the game's own order matching, so nothing here knows a particular map.
+// where it would burn when that station also sends to holders that keep cooked food. What a dispenser makes, where a
+// cell sends what it holds and which plates a group holds are read from the kitchen itself, and items are compared with
+// the orders by the game's own order matching, so nothing here knows a particular map.
 class Planner {
 public:
     // The next action, or none when waiting is best. `now` is the level's game time.
