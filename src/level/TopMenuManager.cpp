@@ -21,12 +21,6 @@ using data::MoneyType;
 using data::SaveManager;
 using shell::SoundManagerWwise;
 
-template <class T>
-T* Part(engine::Object& root, std::string_view path) {
-    auto* found = root.Find(path);
-    return found ? found->Get<T>() : nullptr;
-}
-
 void Show(const engine::Ref<engine::Text>& text, long long amount) {
     if (text) text->SetText(TopMenuManager::FormatAmount(amount));
 }
@@ -55,14 +49,14 @@ void TopMenuManager::Awake() {
     instance = this;
     moneyListener = SaveManager::OnMoneyAmountChanged.Add([this](MoneyType type) { UpdateMoney(type); }, LifeFlag());
     auto& root = GetObject();
-    coinText = Part<engine::Text>(root, "ButtonHolder/CoinContainerButton/CoinText");
-    diamondText = Part<engine::Text>(root, "ButtonHolder/DiamondContainerButton/DiamondText");
-    ticketText = Part<engine::Text>(root, "ButtonHolder/TicketContainerButton/TicketText");
+    coinText = root.Find<engine::Text>("ButtonHolder/CoinContainerButton/CoinText");
+    diamondText = root.Find<engine::Text>("ButtonHolder/DiamondContainerButton/DiamondText");
+    ticketText = root.Find<engine::Text>("ButtonHolder/TicketContainerButton/TicketText");
     shineCoinObject = root.Find("ButtonHolder/CoinContainerButton/ShineCoin");
     shineDiamondObject = root.Find("ButtonHolder/DiamondContainerButton/ShineDiamond");
-    experienceBar = Part<engine::Image>(root, "LeftMenu/ExperienceContainer/ExperienceBar/ExperienceBarProgress");
-    experienceText = Part<engine::Text>(root, "LeftMenu/ExperienceContainer/ExperienceText");
-    experienceLevelText = Part<engine::Text>(root, "LeftMenu/ExperienceContainer/ExpLvlTextParent/ExperienceLevelText");
+    experienceBar = root.Find<engine::Image>("LeftMenu/ExperienceContainer/ExperienceBar/ExperienceBarProgress");
+    experienceText = root.Find<engine::Text>("LeftMenu/ExperienceContainer/ExperienceText");
+    experienceLevelText = root.Find<engine::Text>("LeftMenu/ExperienceContainer/ExpLvlTextParent/ExperienceLevelText");
     levelRushButton = root.Find("LeftMenu/LevelRushButton");
     rateUsButton = root.Find("RightMenu/RateUsTopMenuButton");
 }

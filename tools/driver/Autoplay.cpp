@@ -82,10 +82,18 @@ std::optional<glm::vec2> TapPixel(const engine::Object& target) {
     return pixel;
 }
 
+const engine::Object* RootParent(const engine::Object& target) {
+    const auto* item = target.Get<kitchen::DragAndDropItem>();
+    const engine::Object* root = item ? item->RootTransform() : nullptr;
+    return root ? root->Parent() : nullptr;
+}
+
+}  // namespace
+
 // Where a player following the cook taps during a guided step: anywhere on the tap-to-continue
 // area while it shows, or on the fingertip of the pointing hand. None while no step runs, the cook
 // waits for something, or the hand shows a drag.
-std::optional<glm::vec2> GuidedTapPixel(const level::GamePlayController& level) {
+std::optional<glm::vec2> Driver::GuidedTapPixel(const level::GamePlayController& level) {
     const tutorial::GameTutorialManager* manager = level.TutorialManager();
     tutorial::Tutor* tutor = manager && manager->IsTutorialActive() ? manager->GetTutor() : nullptr;
     if (!tutor) return std::nullopt;
@@ -98,14 +106,6 @@ std::optional<glm::vec2> GuidedTapPixel(const level::GamePlayController& level) 
     if (!tip || !tip->ActiveInHierarchy()) return std::nullopt;
     return engine::Screen::ToPixels(tip->WorldPosition());
 }
-
-const engine::Object* RootParent(const engine::Object& target) {
-    const auto* item = target.Get<kitchen::DragAndDropItem>();
-    const engine::Object* root = item ? item->RootTransform() : nullptr;
-    return root ? root->Parent() : nullptr;
-}
-
-}  // namespace
 
 void Driver::TapAt(glm::vec2 pixel) {
     engine::Input::PointerDown(pixel);

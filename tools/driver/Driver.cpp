@@ -20,6 +20,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
+#include "level/GamePlayController.h"
 #include "local/LocalAds.h"
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
@@ -162,6 +163,9 @@ namespace {
 
 constexpr int kSwipeSteps = 6;
 constexpr double kMonkeyActionsPerSecond = 4;
+// One action in this many follows the cook's pointer, when it shows.
+constexpr int kMonkeyFollowOneIn = 8;
+constexpr long kMonkeyDoubleTapGapFrames = 6;
 
 glm::vec2 CentrePixel(const engine::Object& object) {
     auto corners = object.WorldCorners();
@@ -335,14 +339,88 @@ void Driver::Relaunch(const Command& command) {
     throw CommandFailed(fmt::format("cannot restart {}", selfPath_));
 }
 
+namespace {
+
+// No level lasts this long, even with a pause or two: a play still running after it is stuck.
+constexpr double kLongestPlaySeconds = 900;
+
+// Follows the level plays that random input starts and ends: how many, and how long the running
+// one has lasted, paused or not.
+class PlayWatch {
+public:
+    using Controller = level::GamePlayController;
+
+    PlayWatch() {
+        listeners_ = {
+            {&Controller::OnGameStart, Controller::OnGameStart.Add([this] { Begin(); })},
+            {&Controller::OnGameRestart, Controller::OnGameRestart.Add([this] { Over(restarted_); })},
+            {&Controller::OnGameQuit, Controller::OnGameQuit.Add([this] { Over(left_); })},
+            {&Controller::OnGameBeforeEndOfGame, Controller::OnGameBeforeEndOfGame.Add([this] { Over(ended_); })},
+            {&Controller::OnEndOfGame, Controller::OnEndOfGame.Add([this] { Over(ended_); })}};
+        // A play already under way when the monkey starts counts from now.
+        running_ = Controller::Instance && !Controller::Instance->isGameFinished;
+    }
+    ~PlayWatch() {
+        for (auto [notice, id] : listeners_) notice->Remove(id);
+    }
+    PlayWatch(const PlayWatch&) = delete;
+    PlayWatch& operator=(const PlayWatch&) = delete;
+
+    void Frames(long count) {
+        if (running_) runningFrames_ += count;
+    }
+    double RunningSeconds() const { return running_ ? runningFrames_ * Driver::kFrameSeconds : 0; }
+    std::string Summary() const {
+        return fmt::format("{} plays started, {} ended, {} left, {} restarted", started_, ended_, left_, restarted_);
+    }
+
+private:
+    void Begin() {
+        ++started_;
+        running_ = true;
+        runningFrames_ = 0;
+    }
+    void Over(int& count) {
+        if (!running_) return;
+        ++count;
+        running_ = false;
+    }
+
+    std::vector<std::pair<Controller::GamePlayEvent*, int>> listeners_;
+    bool running_ = false;
+    long runningFrames_ = 0;
+    int started_ = 0, ended_ = 0, left_ = 0, restarted_ = 0;
+};
+
+}  // namespace
+
+// Now and then the monkey does what the cook points at, twice quickly as a lesson on the bin
+// asks, so that a lesson does not hold a level for ever.
+bool Driver::FollowTheCook(engine::Random& random) {
+    auto* level = level::GamePlayController::Instance.Get();
+    const auto guided = level && random.Range(0, kMonkeyFollowOneIn) == 0 ? GuidedTapPixel(*level) : std::nullopt;
+    if (!guided) return false;
+    TapAt(*guided);
+    RunFrames(kMonkeyDoubleTapGapFrames);
+    TapAt(*guided);
+    RunFrames(std::lround(1.0 / (kMonkeyActionsPerSecond * kFrameSeconds)));
+    return true;
+}
+
 void Driver::Monkey(const Command& command) {
     NeedArgs(command, 1, 1, "SECONDS");
     const long actions = std::lround(ParseSeconds(command, 0) * kMonkeyActionsPerSecond);
     const long framesBetween = std::lround(1.0 / (kMonkeyActionsPerSecond * kFrameSeconds));
     engine::Random& random = engine::Random::Shared();
     const glm::vec2 size = engine::Screen::PixelSize();
+    PlayWatch plays;
     for (long i = 0; i < actions; ++i) {
+        plays.Frames(framesBetween + 2);
+        if (plays.RunningSeconds() > kLongestPlaySeconds)
+            throw CommandFailed(
+                fmt::format("a level has run for {:.0f} s without ending ({})", kLongestPlaySeconds, plays.Summary()));
         RefillEmptyEnergy();
+        if (FollowTheCook(random)) continue;
         const glm::vec2 pixel(random.Range(0.0f, size.x - 1), random.Range(0.0f, size.y - 1));
         const int choice = random.Range(0, 10);
         if (choice != 0 && WouldQuit(pixel)) {
@@ -367,6 +445,7 @@ void Driver::Monkey(const Command& command) {
         }
         RunFrames(framesBetween);
     }
+    std::printf("monkey: %s\n", plays.Summary().c_str());
 }
 
 }  // namespace driver

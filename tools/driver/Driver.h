@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "engine/core/Object.h"
+
+namespace engine {
+class Random;
+}  // namespace engine
+
+namespace level {
+class GamePlayController;
+}  // namespace level
 
 namespace driver {
 
@@ -70,6 +79,9 @@ private:
     // A tap at a pixel: press, one frame, release, one frame.
     void TapAt(glm::vec2 pixel);
     void SwipeAt(glm::vec2 pixel);
+    // Where a player following the cook taps during a guided step, if anywhere.
+    static std::optional<glm::vec2> GuidedTapPixel(const level::GamePlayController& level);
+    bool FollowTheCook(engine::Random& random);
 
     // Runs frames until `done` holds; fails with `what` after `limit` seconds.
     void PassUntil(const std::function<bool()>& done, double limit, const std::string& what);

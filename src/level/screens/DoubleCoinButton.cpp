@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "RestartMenu.h"
+#include "commerce/ads/AdsManager.h"
 #include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/EnumName.h"
 #include "data/common/CommonDataManager.h"
@@ -74,8 +75,21 @@ void DoubleCoinButton::ClaimReward() {
     if (button && !button->IsInteractable()) return;
     engine::Log::Info("QuorvexGames: Double-Coin has clicked");
     SetInteractable(false);
-    // The game has no rewarded-video service yet, so no video is ever ready to pay for this.
-    if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoVideoWarning);
+    using commerce::AdsManager;
+    if (!AdsManager::IsReady(AdsManager::ShowAdSourceType::DoubleCoin)) {
+        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoVideoWarning);
+        return;
+    }
+    engine::Ref<DoubleCoinButton> self(this);
+    AdsManager::ShowRewardedAd(AdsManager::ShowAdSourceType::DoubleCoin, [self](AdsManager::ShowAdsResult result) {
+        if (self) self->OnAdsResult(result);
+    });
+}
+
+void DoubleCoinButton::OnAdsResult(commerce::AdsManager::ShowAdsResult result) {
+    if (result != commerce::AdsManager::ShowAdsResult::Completed)
+        return engine::Log::Info("QuorvexGames: Failed to take Double-Coin");
+    GiveCoinReward();
 }
 
 void DoubleCoinButton::GiveCoinReward() {

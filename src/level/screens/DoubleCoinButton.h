@@ -1,6 +1,7 @@
 #pragma once
 // The level-end screen's offer to pay a passed level's earnings a second time.
 
+#include "commerce/ads/AdsManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 
@@ -27,6 +28,8 @@ public:
 
     void ClaimReward();
     void ConsumeBar();
+    // Pays on a watched video; anything else is logged and pays nothing.
+    void OnAdsResult(commerce::AdsManager::ShowAdsResult result);
     // Pays the reward of a watched video.
     void GiveCoinReward();
 

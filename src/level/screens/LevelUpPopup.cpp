@@ -13,7 +13,7 @@
 #include "level/TopMenuManager.h"
 #include "shell/effects/GameCurrencyGoalAnimManager.h"
 #include "shell/sound/SoundManagerWwise.h"
-#include "shell/widgets/PriceInfoArea.h"
+#include "shell/widgets/GamePriceText.h"
 
 namespace level {
 
@@ -52,10 +52,8 @@ void LevelUpPopup::Awake() {
     if (!prices) return;
     coinImage = prices->Find("CoinInfoArea/PriceInfo/Icon");
     diamondImage = prices->Find("DiamondInfoArea/PriceInfo/Icon");
-    for (const char* path : {"CoinInfoArea", "DiamondInfoArea"}) {
-        engine::Object* area = prices->Find(path);
-        currencyAreas.emplace_back(area ? area->Get<shell::PriceInfoArea>() : nullptr);
-    }
+    for (auto* amount : GetObject().FindAllInChildren<shell::GamePriceText>(true))
+        currencyTextArray.emplace_back(amount);
 }
 
 void LevelUpPopup::OnEnable() {
@@ -90,27 +88,33 @@ void LevelUpPopup::LevelUp() {
     Fly(MoneyType::Diamond, diamondImage, kFlyingDiamonds);
 }
 
+void LevelUpPopup::ShowCount(size_t index, int amount, bool text) {
+    if (index >= currencyTextArray.size() || !currencyTextArray[index]) return;
+    engine::Object& object = currencyTextArray[index]->GetObject();
+    object.SetActive(true);
+    if (auto* label = object.Get<engine::Text>()) label->SetText(text ? fmt::format("{}", amount) : std::string());
+}
+
 void LevelUpPopup::ShowAmount(size_t index, int amount) {
-    if (index >= currencyAreas.size() || !currencyAreas[index]) return;
-    const MoneyType type = index == kCoinText ? MoneyType::Coin : MoneyType::Diamond;
-    currencyAreas[index]->SetPriceInfoArea(data::CurrencyReward(type, amount, false, false));
+    if (index >= currencyTextArray.size() || !currencyTextArray[index]) return;
+    currencyTextArray[index]->SetPrice(static_cast<float>(amount), "");
 }
 
 void LevelUpPopup::GiveReward(int coinAmount, int diamondAmount) {
-    ShowAmount(kCoinText, 0);
-    ShowAmount(kDiamondText, 0);
+    ShowCount(kCoinText, 0, false);
+    ShowCount(kDiamondText, 0, false);
     countTween.Kill();
     auto* bar = TopMenuManager::Instance();
     if (bar) bar->PlaySoundInLoop(std::string(SoundManagerWwise::coin_calculation), kCountSeconds);
     const auto countCoins = [this, coinAmount](float eased) {
-        ShowAmount(kCoinText, static_cast<int>(std::lround(coinAmount * eased)));
+        ShowCount(kCoinText, static_cast<int>(std::lround(coinAmount * eased)));
     };
     countTween = engine::Tweens::Add(*this, countCoins, kCountSeconds, engine::Ease::Linear);
     countTween.OnComplete([this, coinAmount, diamondAmount] {
         if (auto* top = TopMenuManager::Instance())
             top->PlaySoundInLoop(std::string(SoundManagerWwise::diamond_earn), kCountSeconds);
         const auto countDiamonds = [this, diamondAmount](float eased) {
-            ShowAmount(kDiamondText, static_cast<int>(std::lround(diamondAmount * eased)));
+            ShowCount(kDiamondText, static_cast<int>(std::lround(diamondAmount * eased)));
         };
         countTween = engine::Tweens::Add(*this, countDiamonds, kCountSeconds, engine::Ease::Linear);
         countTween.OnComplete([this, coinAmount, diamondAmount] {

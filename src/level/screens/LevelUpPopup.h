@@ -10,7 +10,7 @@ class Text;
 }  // namespace engine
 
 namespace shell {
-class PriceInfoArea;
+class GamePriceText;
 }  // namespace shell
 
 namespace level {
@@ -40,13 +40,17 @@ protected:
 
 private:
     void ShowTopBar(bool shown);
+    // The whole number while counting; `text` false empties it.
+    void ShowCount(size_t index, int amount, bool text = true);
+    // The amount as price texts show it: grouped digits, hidden when nothing.
     void ShowAmount(size_t index, int amount);
     engine::Routine CountUp(int coinAmount, int diamondAmount);
 
     engine::Ref<MenuManager> menuManager;
     engine::Ref<engine::Object> coinImage;
     engine::Ref<engine::Object> diamondImage;
-    std::vector<engine::Ref<shell::PriceInfoArea>> currencyAreas;
+    // Entry 0 shows the coins, entry 1 the diamonds.
+    std::vector<engine::Ref<shell::GamePriceText>> currencyTextArray;
     engine::Ref<engine::Text> levelText;
     bool firstTime = true;
     engine::Tween countTween;

@@ -45,12 +45,6 @@ constexpr const char* kLevelUpItemFormat = "ExpLevel_{:02}";
 constexpr const char* kLevelUpToFormat = "Level_Up_To_{:02}";
 constexpr const char* kExperienceProperty = "Experience_Level";
 
-template <class T>
-T* Part(const engine::Object* root, std::string_view path) {
-    auto* found = root ? root->Find(path) : nullptr;
-    return found ? found->Get<T>() : nullptr;
-}
-
 // The topmost object above this one: the scene file's own root, under which map canvases go.
 engine::Object& SceneTop(engine::Object& object) {
     engine::Object* top = &object;
@@ -94,16 +88,17 @@ void MenuManager::Awake() {
     topMenu = self.Find("TopMenuMainMenu");
     topMenuGame = self.Find(kGameMenu);
     engine::Object* hud = topMenuGame.Get();
-    inGameTotalCoinText = Part<engine::Text>(hud, "ButtonHolder/CoinContainer/InGameTotalCoinText");
-    remainingTimeBar = Part<engine::Image>(hud, "ButtonHolder/RemainingCustomerAndTimeIndicator/RemainingTime");
-    coinBar = Part<engine::Image>(hud, "ButtonHolder/CoinContainer/SuccessBarGreen");
-    customerNumberText = Part<engine::Text>(hud, "ButtonHolder/RemainingCustomerAndTimeIndicator/CustomerNumberText");
-    experienceBar = Part<engine::Image>(hud, "ButtonHolder/ExperienceContainer/ExperienceBarBlue");
-    experienceNumberText = Part<engine::Text>(hud, "ButtonHolder/ExperienceContainer/ExperienceText");
-    experienceLevelText = Part<engine::Text>(hud, "ButtonHolder/ExperienceContainer/ExperienceLevelText");
-    goalWindowManager = Part<GoalWindowManager>(hud, "GoalWindow");
-    failedObjectiveManager = Part<FailedObjectiveManager>(hud, "FailedObject");
     if (hud) {
+        inGameTotalCoinText = hud->Find<engine::Text>("ButtonHolder/CoinContainer/InGameTotalCoinText");
+        remainingTimeBar = hud->Find<engine::Image>("ButtonHolder/RemainingCustomerAndTimeIndicator/RemainingTime");
+        coinBar = hud->Find<engine::Image>("ButtonHolder/CoinContainer/SuccessBarGreen");
+        customerNumberText =
+            hud->Find<engine::Text>("ButtonHolder/RemainingCustomerAndTimeIndicator/CustomerNumberText");
+        experienceBar = hud->Find<engine::Image>("ButtonHolder/ExperienceContainer/ExperienceBarBlue");
+        experienceNumberText = hud->Find<engine::Text>("ButtonHolder/ExperienceContainer/ExperienceText");
+        experienceLevelText = hud->Find<engine::Text>("ButtonHolder/ExperienceContainer/ExperienceLevelText");
+        goalWindowManager = hud->Find<GoalWindowManager>("GoalWindow");
+        failedObjectiveManager = hud->Find<FailedObjectiveManager>("FailedObject");
         levelGoalReachedAnim = hud->FindInChildren<engine::Animator>(true);
         pauseButton = hud->FindInChildren<shell::PauseButton>(true);
         if (auto* bar = hud->Find("ButtonHolder")) targetUIManager = bar->FindInChildren<TargetUIManager>(true);

@@ -44,12 +44,6 @@ constexpr int kHighestTier = 2;
 constexpr const char* kStarSprite = "levelscreens/star-big";
 constexpr const char* kEmptyStarSprite = "levelscreens/star-big-empty";
 
-template <class T>
-T* Part(const engine::Object* root, std::string_view path) {
-    auto* found = root ? root->Find(path) : nullptr;
-    return found ? found->Get<T>() : nullptr;
-}
-
 void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -90,8 +84,8 @@ void RestartMenu::Awake() {
     infoContainer = self.Find("RestartWindow/VerticalContainer/InfoContainer");
     totalEarnedContainer = infoContainer ? infoContainer->Find("TotalEarnedContainer") : nullptr;
     engine::Object* total = totalEarnedContainer.Get();
-    totalEarningsText = Part<engine::Text>(total, "InfoBoxTotal/ValueText");
-    totalComboEarningsText = Part<engine::Text>(total, "InfoBoxTotal/ComboBox/ValueText");
+    totalEarningsText = total ? total->Find<engine::Text>("InfoBoxTotal/ValueText") : nullptr;
+    totalComboEarningsText = total ? total->Find<engine::Text>("InfoBoxTotal/ComboBox/ValueText") : nullptr;
     endGameCoinImage = total ? total->Find("InfoBoxTotal/InfoBoxImage") : nullptr;
     if (auto* name = self.Find("RestartWindow/VerticalContainer/LevelName/LevelCompletedText"))
         levelCompletedText = name->FindInChildren<engine::Text>(true);

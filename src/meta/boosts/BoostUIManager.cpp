@@ -33,7 +33,8 @@ void BoostUIManager::ShowUsedBoosts() {
     Show(doublePriceObject, false);
     auto* controller = level::GamePlayController::Instance.Get();
     if (!controller) return;
-    const level::GamePlayData& figures = controller->GamePlayData();
+    gameplayData = controller->GamePlayData();
+    const level::GamePlayData& figures = gameplayData;
     activatedBoosts = {figures.isBurnProofEnabled, figures.isInstantCookEnabled, figures.isDoublePriceEnabled};
     if (!figures.isBurnProofEnabled && !figures.isInstantCookEnabled && !figures.isDoublePriceEnabled) {
         Show(mainPanel, false);

@@ -5,10 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
-
-namespace level {
-class GamePlayData;
-}  // namespace level
+#include "level/GamePlayData.h"
 
 namespace meta {
 
@@ -24,6 +21,8 @@ protected:
     void OnEnable() override;
 
 private:
+    // The running level's figures as they were when the panel was last shown.
+    level::GamePlayData gameplayData;
     engine::Ref<engine::Object> mainPanel;
     std::array<bool, 3> activatedBoosts{};
     engine::Ref<engine::Object> burnProofObject;

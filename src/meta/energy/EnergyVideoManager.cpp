@@ -30,12 +30,6 @@ constexpr const char* kFillUp = "FillUp_Energy";
 constexpr const char* kNoVideoWarning = "NoVideoPopup";
 constexpr const char* kNoDiamondWarning = "NoDiamondPopupMenu";
 
-template <class T>
-T* Part(engine::Object& root, std::string_view path) {
-    auto* found = root.Find(path);
-    return found ? found->Get<T>() : nullptr;
-}
-
 void Warn(const char* warning) {
     if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(warning);
 }
@@ -45,6 +39,7 @@ void Warn(const char* warning) {
 void EnergyVideoManager::Describe(engine::Fields<EnergyVideoManager>& fields) {
     fields("RewardedHeartCount", &EnergyVideoManager::RewardedHeartCount)("anEnergyCost",
                                                                           &EnergyVideoManager::anEnergyCost);
+    fields("startNow", &EnergyVideoManager::startNow);
     fields.Call("WatchVideoForHeart", &EnergyVideoManager::WatchVideoForHeart);
     fields.Call("FillUpEnergy", &EnergyVideoManager::FillUpEnergy);
 }
@@ -58,12 +53,12 @@ int EnergyVideoManager::MissingUnitsPrice() const {
 
 void EnergyVideoManager::Awake() {
     engine::Object& self = GetObject();
-    closeButton = Part<engine::Button>(self, "AlertFrame/CloseButton");
-    watchAdForEnergyButton = Part<engine::Button>(self, "AlertFrame/WatchAdButton");
-    fillUpEnergyButton = Part<engine::Button>(self, "AlertFrame/FullUpEnergyButton");
-    diamondQuantityText = Part<engine::Text>(self, "AlertFrame/FullUpEnergyButton/DiamondQuantityText");
-    informationText = Part<engine::Text>(self, "AlertFrame/InformationText");
-    rewardedHeartCountText = Part<engine::Text>(self, "AlertFrame/WatchAdButton/RewardedHeartCountText");
+    closeButton = self.Find<engine::Button>("AlertFrame/CloseButton");
+    watchAdForEnergyButton = self.Find<engine::Button>("AlertFrame/WatchAdButton");
+    fillUpEnergyButton = self.Find<engine::Button>("AlertFrame/FullUpEnergyButton");
+    diamondQuantityText = self.Find<engine::Text>("AlertFrame/FullUpEnergyButton/DiamondQuantityText");
+    informationText = self.Find<engine::Text>("AlertFrame/InformationText");
+    rewardedHeartCountText = self.Find<engine::Text>("AlertFrame/WatchAdButton/RewardedHeartCountText");
     if (watchAdForEnergyButton)
         watchAdForEnergyButton->onClick.AddListener(this, &EnergyVideoManager::WatchVideoForHeart);
     if (fillUpEnergyButton) fillUpEnergyButton->onClick.AddListener(this, &EnergyVideoManager::FillUpEnergy);
@@ -124,6 +119,8 @@ void EnergyVideoManager::FillUpEnergy() {
 
 void EnergyVideoManager::ClosePanel() {
     SetButtonsInteractable(false);
+    // A video can end after the player has closed the popup: it is closed already.
+    if (!ActiveAndEnabled()) return;
     StartRoutine(CloseLater());
 }
 

@@ -48,6 +48,8 @@ private:
     engine::Ref<engine::Text> diamondQuantityText;
     engine::Ref<engine::Text> informationText;
     engine::Ref<engine::Text> rewardedHeartCountText;
+    // A scene setting that the panel keeps but does not act on.
+    bool startNow = false;
 };
 
 }  // namespace meta

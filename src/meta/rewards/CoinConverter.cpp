@@ -26,12 +26,6 @@ constexpr const char* kAmountText = "PauseWindow/CoinField/PriceInfoText";
 constexpr const char* kPurchaseButton = "PauseWindow/CoinField/PurchaseButton";
 constexpr const char* kDiamondPriceText = "PauseWindow/CoinField/PurchaseButton/RealPriceText";
 
-template <class T>
-T* ChildOf(engine::Object& root, const char* path) {
-    auto* found = root.Find(path);
-    return found ? found->Get<T>() : nullptr;
-}
-
 void Warn(const char* warning) {
     if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(warning);
 }
@@ -45,9 +39,9 @@ void CoinConverter::Describe(engine::Fields<CoinConverter>& fields) {
 
 void CoinConverter::Awake() {
     engine::Object& self = GetObject();
-    amountText = ChildOf<engine::Text>(self, kAmountText);
-    diamondPriceText = ChildOf<engine::Text>(self, kDiamondPriceText);
-    purchaseButton = ChildOf<engine::Button>(self, kPurchaseButton);
+    amountText = self.Find<engine::Text>(kAmountText);
+    diamondPriceText = self.Find<engine::Text>(kDiamondPriceText);
+    purchaseButton = self.Find<engine::Button>(kPurchaseButton);
     menuSystem = self.FindInParents<shell::MenuSystem>();
 }
 

@@ -60,7 +60,8 @@ bool WriteWhole(const std::string& path, const std::string& bytes) {
 // answers at once with a failure.
 void DownloadWhole(std::string_view path, std::function<void(TaskOutcome, std::string)> then) {
     services::FileStorageService* storage = services::FileStorageService::Get();
-    if (!storage || !QuorvexFirebaseStorage::MakeReference(path)) return then(TaskOutcome::Faulted, "no reference");
+    if (!storage || !QuorvexFirebaseStorage::MakeReference(path, storage->StorageBucket()))
+        return then(TaskOutcome::Faulted, "no reference");
     storage->Download(path, nullptr, std::move(then));
 }
 
@@ -80,9 +81,9 @@ bool QuorvexFirebaseStorage::IsPathInsideBucket(std::string_view path) {
     return true;
 }
 
-std::optional<std::string> QuorvexFirebaseStorage::MakeReference(std::string_view path) {
+std::optional<std::string> QuorvexFirebaseStorage::MakeReference(std::string_view path, std::string_view bucket) {
     if (!IsPathInsideBucket(path)) return std::nullopt;
-    return fmt::format("gs://{}/{}", kBucketName, path);
+    return fmt::format("gs://{}/{}", bucket, path);
 }
 
 std::optional<std::string> QuorvexFirebaseStorage::LocalPathInsideDataFolder(std::string_view downloadPath) {
@@ -175,7 +176,7 @@ void QuorvexFirebaseStorage::DownloadFromFirebaseStorage(std::string_view fireba
 engine::Routine QuorvexFirebaseStorage::UploadToFirebaseStorage(std::string firebaseFolderPath,
                                                                 std::string fileContents) {
     services::FileStorageService* storage = services::FileStorageService::Get();
-    const auto reference = MakeReference(firebaseFolderPath);
+    const auto reference = storage ? MakeReference(firebaseFolderPath, storage->StorageBucket()) : std::nullopt;
     if (!storage || !reference) {
         engine::Log::Error("QuorvexFirebaseStorage: {} cannot be uploaded: {}", firebaseFolderPath,
                            storage ? "not a path inside the bucket" : "no cloud file storage");

@@ -29,11 +29,13 @@ public:
     static constexpr int64_t kMostStreamedBytes = int64_t(64) << 20;
     // The most the download into memory accepts.
     static constexpr int64_t kMostInMemoryBytes = int64_t(1) << 20;
-    // The storage bucket's name, a setting of the build.
+    // The storage bucket's name for streamed downloads, a setting of the build; the other
+    // operations take the bucket of the backend's app options.
     static constexpr const char* kBucketName = "grillmont-content";
 
-    // The reference of a path in the bucket, "gs://BUCKET/PATH"; none for a path that could leave it.
-    static std::optional<std::string> MakeReference(std::string_view firebaseFolderPath);
+    // The reference of a path in a bucket, "gs://BUCKET/PATH"; none for a path that could leave it.
+    static std::optional<std::string> MakeReference(std::string_view firebaseFolderPath,
+                                                    std::string_view bucket = kBucketName);
     // A relative path of plain names joined by "/": no "..", no ".", no empty step, not absolute.
     static bool IsPathInsideBucket(std::string_view firebaseFolderPath);
     // A "file://" address (or a plain path) of a file inside the data folder, as a path; none

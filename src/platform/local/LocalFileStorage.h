@@ -21,6 +21,8 @@ class LocalFileStorage final : public services::FileStorageService {
 public:
     static constexpr const char* kFolderName = "storage";
     static constexpr const char* kServiceName = "storage";
+    // The bucket name of the app options.
+    static constexpr const char* kBucketName = "grillmont-content";
     static constexpr std::array<std::string_view, 3> kOutcomes = {"fail", "cancel", "silent"};
     static constexpr int64_t kPieceBytes = int64_t(64) << 10;
 
@@ -29,6 +31,8 @@ public:
 
     void Download(std::string_view path, Progress progress, Done done) override;
     void Upload(std::string_view path, std::string bytes, Done done) override;
+    // The folder stands for one bucket, whatever it is called.
+    std::string StorageBucket() const override { return kBucketName; }
 
 private:
     struct Stream;

@@ -26,6 +26,8 @@ public:
     // Stores bytes at a path inside the storage, replacing a file there only once all are
     // written; the outcome comes on a later frame, with the cause when it failed.
     virtual void Upload(std::string_view path, std::string bytes, Done done) = 0;
+    // The bucket that the backend's app options name for this storage.
+    virtual std::string StorageBucket() const = 0;
 
     // The implementation the game uses; src/app sets it.
     static FileStorageService* Get();

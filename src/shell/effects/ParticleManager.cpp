@@ -92,6 +92,8 @@ void ParticleManager::StopAllExistingAnimations() {
 }
 
 void ParticleManager::DestroyLater(Object& object, float delay) {
+    // With the menus switched off, as while a scene closes, nothing would count the delay down.
+    if (!ActiveAndEnabled()) return engine::Destroy(object);
     StartRoutine(DestroyAfter(Ref<Object>(object), delay));
 }
 

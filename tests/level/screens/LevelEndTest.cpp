@@ -4,6 +4,9 @@
 #include "ScreensFixture.h"
 #include "level/screens/DoubleCoinButton.h"
 #include "level/screens/RestartMenu.h"
+#include "local/LocalAds.h"
+#include "local/ScriptedOutcomes.h"
+#include "services/ServiceAnswers.h"
 
 namespace level::testing {
 namespace {
@@ -138,15 +141,33 @@ TEST_F(LevelEndTest, TheDoubleCoinRewardPaysTheEarningsAgainAfterTheScreensOwnCo
         Shown("RestartMenu/RestartWindow/VerticalContainer/InfoContainer/TotalEarnedContainer/InfoBoxTotal/Stamp"));
 }
 
-TEST_F(LevelEndTest, ADoubleCoinPressWithoutAVideoWarnsOnceAndLocksTheButton) {
+// What the rewarded video answers, and what the player then has.
+struct VideoCase {
+    const char* outcome;
+    int coins;
+    bool warned;
+};
+
+class DoubleCoinVideoTest : public LevelEndTest, public ::testing::WithParamInterface<VideoCase> {};
+
+TEST_P(DoubleCoinVideoTest, PaysOnlyForAWatchedVideoAndLocksTheButtonWhatever) {
+    const auto& [outcome, coins, warned] = GetParam();
+    services::ServiceAnswers::Install();
+    services::AdsService::Set(std::make_unique<local::LocalAds>());
+    local::ScriptedOutcomes::Set(local::LocalAds::kServiceName, outcome);
     End(true, 340, 4);
     Seconds(0.5);
     Press("RestartMenu/RestartWindow/Buttons/DoubleCoinButton");
-    Seconds(0.6);
-    EXPECT_TRUE(Shown("WarningPopupHolder/WarningPopup/Window/NoVideoPopup"));
+    Press("RestartMenu/RestartWindow/Buttons/DoubleCoinButton");
+    Seconds(5.5);
+    EXPECT_EQ(Shown("WarningPopupHolder/WarningPopup/Window/NoVideoPopup"), warned);
     EXPECT_FALSE(Unlocked("DoubleCoinButton"));
-    EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Coin), 1380);
+    EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Coin), coins);
 }
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, DoubleCoinVideoTest,
+                         ::testing::Values(VideoCase{"unavailable", 1380, true}, VideoCase{"skip", 1380, false},
+                                           VideoCase{"fail", 1380, false}, VideoCase{"", 1380 + 340, false}));
 
 }  // namespace
 }  // namespace level::testing

@@ -84,6 +84,9 @@ public:
     std::vector<T*> FindAllInChildren(bool includeInactive = false) const;
     template <class T>
     T* FindInParents() const;
+    // The T on the descendant at a path of names; none when either is missing.
+    template <class T>
+    T* Find(std::string_view path) const;
 
     // Engine internals: the scene wires these while building and tearing down trees.
     void AttachToScene(Scene* scene);
@@ -179,6 +182,12 @@ void Object::Collect(std::vector<T*>& found, bool includeInactive, bool firstOnl
         child->Collect(found, includeInactive, firstOnly, true);
         if (firstOnly && !found.empty()) return;
     }
+}
+
+template <class T>
+T* Object::Find(std::string_view path) const {
+    Object* found = Find(path);
+    return found ? found->Get<T>() : nullptr;
 }
 
 template <class T>
