@@ -36,6 +36,8 @@ constexpr double kDoubleTapGapSeconds = 0.1;
 constexpr float kSwipeCanvasUnits = 120;
 constexpr int kSwipeMoves = 4;
 constexpr double kLookAgainSeconds = 0.1;
+// While `tappables watch` runs, the tap targets are looked at this often during play.
+constexpr double kTappableWatchSeconds = 0.5;
 // Beyond the level's own length: the offers, the walks out and the end screens.
 constexpr double kGraceSeconds = 120;
 
@@ -147,6 +149,8 @@ void Driver::Autoplay(const Command& command) {
     const auto wallStart = std::chrono::steady_clock::now();
     long taps = 0;
     double played = 0;
+    double watchedAt = -kTappableWatchSeconds;
+    float clockAtLastLook = level->GamePlayData().GameTime();
     auto pass = [&](long frames) {
         RunFrames(frames);
         played += static_cast<double>(frames) * kFrameSeconds;
@@ -173,6 +177,16 @@ void Driver::Autoplay(const Command& command) {
             pass(std::max(0L, framesPerTap - 2));
             played += 2 * kFrameSeconds;
             continue;
+        }
+        // The kitchen is looked at while its clock runs: not under the goal card, a lesson or an offer.
+        const tutorial::GameTutorialManager* lessons = level->TutorialManager();
+        const float clock = level->GamePlayData().GameTime();
+        if (played - watchedAt >= kTappableWatchSeconds) {
+            if (clock > clockAtLastLook && top == level::GamePlayController::kGameMenuName && !level->isGameFinished &&
+                !(lessons && lessons->IsTutorialActive()))
+                WatchTappables();
+            watchedAt = played;
+            clockAtLastLook = clock;
         }
         std::optional<bot::Action> action;
         if (engine::Time::Scale() > 0 && !level->isGameFinished) action = planner.Next(*level, float(played));

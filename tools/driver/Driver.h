@@ -46,6 +46,7 @@ public:
     void SetOutput(std::function<void(const std::string&)> output) { output_ = std::move(output); }
 
 private:
+    friend class CampaignRun;
     using Handler = void (Driver::*)(const Command&);
 
     void Execute(const Command& command);
@@ -76,12 +77,17 @@ private:
     void Level(const Command& command);
     void Upgrade(const Command& command);
     void Autoplay(const Command& command);
+    void Tappables(const Command& command);
+    void Campaign(const Command& command);
     // A tap at a pixel: press, one frame, release, one frame.
     void TapAt(glm::vec2 pixel);
     void SwipeAt(glm::vec2 pixel);
     // Where a player following the cook taps during a guided step, if anywhere.
     static std::optional<glm::vec2> GuidedTapPixel(const level::GamePlayController& level);
     bool FollowTheCook(engine::Random& random);
+
+    // While watching, looks at the tap targets now and keeps what it finds.
+    void WatchTappables();
 
     // Runs frames until `done` holds; fails with `what` after `limit` seconds.
     void PassUntil(const std::function<bool()>& done, double limit, const std::string& what);
@@ -94,6 +100,10 @@ private:
     std::function<void(const std::string&)> output_;
     const std::vector<Command>* commands_ = nullptr;
     size_t current_ = 0;
+    // Set by `tappables watch`: autoplay checks the tap targets as the level goes on.
+    bool watchingTappables_ = false;
+    std::map<std::string, std::string> watchedFaults_;
+    std::map<std::string, std::string> lastTappableLook_;
 };
 
 }  // namespace driver

@@ -145,10 +145,15 @@ void Driver::Upgrade(const Command& command) {
     const auto saved = data::SaveManager::GetMapUpgradeInfo(mapName);
     data::UpgradeInfo upgrades = saved ? data::UpgradeLevels::From(mapID, *saved)
                                        : data::UpgradeLevels::New(mapID, data::UpgradeLevels::kLowestLevel);
-    const std::string key = UpgradeKey(mapID, command.args[1]);
-    int* value = upgrades.UpgradeValues.Find(key);
-    if (!value) throw CommandFailed(fmt::format("map {} has nothing to upgrade called {}", mapID, command.args[1]));
-    *value = upgradeLevel;
+    if (command.args[1] == "all") {
+        // Every dish, station and decor object of the map, as a player who has bought everything.
+        for (auto& entry : upgrades.UpgradeValues) entry.second = upgradeLevel;
+    } else {
+        const std::string key = UpgradeKey(mapID, command.args[1]);
+        int* value = upgrades.UpgradeValues.Find(key);
+        if (!value) throw CommandFailed(fmt::format("map {} has nothing to upgrade called {}", mapID, command.args[1]));
+        *value = upgradeLevel;
+    }
     data::SaveManager::SaveMapUpgradeInfo(mapName, upgrades);
     if (auto* common = data::CommonDataManager::Instance.Get()) common->SetDataManager(mapID);
 }

@@ -85,6 +85,8 @@ public:
     void MultipleSizeOnClikIngredientCell();
     // Ends a running tap pulse where it stands, as a flight that takes over the scale needs.
     void StopTapPulse();
+    // Whether the tap pulse is swelling the item now.
+    bool IsPulsing() const { return pulse.Running(); }
     void SetTutorialLock(bool locked) { tutorialLock = locked; }
     // Makes the hit area follow `condition`, as far as the locks allow, and locks it.
     void LockRaycast(bool condition);

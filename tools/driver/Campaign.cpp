@@ -1,0 +1,601 @@
+#include "Campaign.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "Driver.h"
+#include "Tree.h"
+#include "data/EnumName.h"
+#include "data/common/CommonDataManager.h"
+#include "data/maps/DataManager.h"
+#include "data/maps/MapRequirementsInfo.h"
+#include "data/save/MapId.h"
+#include "data/save/SaveManager.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
+#include "level/GamePlayController.h"
+#include "meta/energy/EnergyManager.h"
+#include "shell/menus/MenuSystem.h"
+#include "world/upgrades/InfoBox.h"
+#include "world/upgrades/UpgradeMenu.h"
+
+namespace driver {
+
+namespace {
+
+constexpr const char* kMainMenuScene = "MainMenu";
+constexpr const char* kLevelTab = "TabGroup/LevelTab";
+constexpr const char* kUpgradeButton = "InfoBox/ButtonHolder/UpgradeButton";
+constexpr const char* kUpgradeList = "UpgradeWindow/List";
+constexpr const char* kLevelList = "LevelList/View";
+constexpr const char* kMapScroll = "MapsMenu/Scroll View";
+constexpr double kScreenSeconds = 20;
+constexpr double kLevelStartSeconds = 15;
+constexpr double kMenuStepSeconds = 0.6;
+constexpr double kLookSeconds = 0.25;
+constexpr double kSettleSeconds = 1.0;
+constexpr const char* kLevelName = "LevelDetails/GeneralInfo/Name/Text";
+constexpr float kListSwipe = 500;
+constexpr float kMapSwipe = 900;
+constexpr int kScrollTries = 12;
+// From the last quarter of a map on, coins are kept for the next restaurant.
+constexpr int kSaveForNextMapFromLevel = 31;
+// A station's upgrade is worth more to a player than a dish's, and both more than decor's.
+constexpr float kSlotWeight = 1.0f;
+constexpr float kFoodWeight = 1.25f;
+constexpr float kInteriorWeight = 1.5f;
+
+int ParseInt(const std::string& text, const std::string& what) {
+    int64_t value = 0;
+    if (!engine::text::ParseInt(text, value) || value < 0 || value > std::numeric_limits<int>::max())
+        throw CommandFailed(fmt::format("{} must be a whole number of at least 0", what));
+    return static_cast<int>(value);
+}
+
+shell::MenuSystem* Menus() {
+    engine::Scene* scene = engine::Scenes::Active();
+    return scene ? scene->Root().FindInChildren<shell::MenuSystem>(true) : nullptr;
+}
+
+// The name of the screen or popup on top, or empty while no menu stack is up.
+std::string TopName() {
+    shell::MenuSystem* menus = Menus();
+    shell::MenuScreen* top = menus ? menus->CurrentScreen(false) : nullptr;
+    return top ? top->GetObject().Name() : std::string();
+}
+
+bool MenusSettled() {
+    shell::MenuSystem* menus = Menus();
+    return menus && menus->IsInitialized() && !menus->MenuChangeLock();
+}
+
+bool Interactable(const engine::Object& object) {
+    const auto* button = object.Get<engine::Button>();
+    return !button || button->IsInteractable();
+}
+
+glm::vec2 Centre(const engine::Object& object) {
+    const auto corners = object.WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+// Whether a tap at the object's centre reaches it or something inside it. A list's frame behind a
+// half-hidden entry does not count: the entry must be scrolled into view.
+bool TapReaches(const engine::Object& object) {
+    const engine::Graphic* hit = engine::Input::Hit(Centre(object));
+    if (!hit) return false;
+    const engine::Object& taken = hit->GetObject();
+    return &taken == &object || taken.IsChildOf(object);
+}
+
+int Coins() {
+    return data::SaveManager::GetMoneyCount(data::MoneyType::Coin);
+}
+int Diamonds() {
+    return data::SaveManager::GetMoneyCount(data::MoneyType::Diamond);
+}
+
+const char* GoalName(level::MainTarget target) {
+    switch (target) {
+        case level::MainTarget::Coin: return "coins";
+        case level::MainTarget::Customer: return "guests";
+        case level::MainTarget::Order: return "dishes";
+        case level::MainTarget::Like: return "likes";
+    }
+    return "?";
+}
+
+int LevelAt(const data::UpgradeInfo& upgrades, const std::string& key) {
+    const int* level = upgrades.UpgradeValues.Find(key);
+    return level ? *level : 0;
+}
+
+int PriceAt(const std::vector<int>& prices, int level) {
+    return level >= 0 && static_cast<size_t>(level) < prices.size() ? prices[static_cast<size_t>(level)] : -1;
+}
+
+}  // namespace
+
+CampaignSettings CampaignSettings::Parse(const Command& command) {
+    CampaignSettings settings;
+    size_t first = 0;
+    if (!command.args.empty() && command.args[0].find('=') == std::string::npos) {
+        settings.map = ParseInt(command.args[0], "MAP");
+        if (settings.map < 1 || settings.map > data::MapId::kTotalMapCount)
+            throw CommandFailed(fmt::format("MAP must be from 1 to {}", data::MapId::kTotalMapCount));
+        first = 1;
+    }
+    for (size_t i = first; i < command.args.size(); ++i) {
+        const std::string& word = command.args[i];
+        const size_t equals = word.find('=');
+        if (equals == std::string::npos)
+            throw CommandFailed(
+                "usage: campaign [MAP] [coins=N] [diamonds=N] [pace=TAPS_PER_S] [upgrades=no] [stars=N] [csv=FILE]");
+        const std::string key = word.substr(0, equals), value = word.substr(equals + 1);
+        if (key == "coins") {
+            settings.coins = ParseInt(value, "coins");
+        } else if (key == "diamonds") {
+            settings.diamonds = ParseInt(value, "diamonds");
+        } else if (key == "pace") {
+            if (!engine::text::ParseFloat(value, settings.pace) || settings.pace <= 0)
+                throw CommandFailed("pace must be a positive number of taps a second");
+        } else if (key == "upgrades") {
+            if (value != "yes" && value != "no") throw CommandFailed("upgrades is yes or no");
+            settings.upgrades = value == "yes";
+        } else if (key == "stars") {
+            settings.stars = ParseInt(value, "stars");
+        } else if (key == "csv") {
+            settings.csv = value;
+        } else {
+            throw CommandFailed(fmt::format("campaign knows no setting \"{}\"", key));
+        }
+    }
+    if (settings.map == 0 && (settings.coins > 0 || settings.diamonds > 0))
+        throw CommandFailed("the whole game starts from a new save: name a MAP to start from a purse");
+    return settings;
+}
+
+// What to buy next: a thing of one upgrade tab and the price of its next level.
+struct CampaignRun::Purchase {
+    std::string tab;  // "SlotTab", "FoodTab" or "InteriorTab"
+    std::string key;  // the thing's upgrade key, which names its button
+    int toLevel = 0;
+    int coins = 0;
+    int diamonds = 0;
+    int buildSeconds = 0;  // decor takes time to build
+    float weight = 1;
+};
+
+CampaignRun::CampaignRun(Driver& driver, CampaignSettings settings)
+    : driver_(driver), settings_(std::move(settings)), csv_(nullptr, &std::fclose) {
+    if (settings_.csv.empty()) return;
+    csv_.reset(std::fopen(settings_.csv.c_str(), "w"));
+    if (!csv_) throw CommandFailed(fmt::format("cannot write {}", settings_.csv));
+    std::fputs("kind,map,level,sublevel,attempt,goal,target,reached,passed,earned,coins,diamonds,spent,item,price\n",
+               csv_.get());
+}
+
+CampaignRun::~CampaignRun() = default;
+
+void CampaignRun::Say(const std::string& text) {
+    driver_.Print("campaign: " + text + "\n");
+}
+
+int CampaignRun::Run() {
+    const int firstMap = settings_.map == 0 ? 1 : settings_.map;
+    const int lastMap = settings_.map == 0 ? data::MapId::kTotalMapCount : settings_.map;
+    if (settings_.map == 0)
+        StartFromSave();
+    else
+        StartWithPurse();
+    int stars = 0;
+    for (int map = firstMap; map <= lastMap; ++map) {
+        if (map > 1 && settings_.map == 0 && !BuyMap(map)) break;
+        stars += PlayMap(map);
+    }
+    const int possible = (lastMap - firstMap + 1) * kLevelsPerMap * kStarsPerLevel;
+    Say(fmt::format("{} plays, at most {} retries of a goal, {} goals given up{}{}", plays_, maxRetries_,
+                    givenUp_.size(), givenUp_.empty() ? "" : ": ", fmt::join(givenUp_, ", ")));
+    driver_.Print(fmt::format("stars: {}/{}\n", stars, possible));
+    return stars;
+}
+
+// A player who has opened the game before, with the map bought and the stated purse.
+void CampaignRun::StartWithPurse() {
+    if (!data::SaveManager::HasInitialized()) data::SaveManager::Init();
+    data::SaveManager::SetFirstOpen(true);
+    data::SaveManager::SetTutorialDone(true);
+    data::SaveManager::SaveIsMapPurchased(data::MapId::Text(settings_.map), true);
+    data::SaveManager::SetMoneyCount(data::MoneyType::Coin, settings_.coins);
+    data::SaveManager::SetMoneyCount(data::MoneyType::Diamond, settings_.diamonds);
+    engine::Time::SetScale(1);
+    engine::Scenes::Load(kMainMenuScene);
+    driver_.RunFrames(1);
+    driver_.PassUntil([] { return MenusSettled() && TopName() == shell::MenuSystem::kBaseMenuName; }, kScreenSeconds,
+                      "the world map did not open");
+    Say(fmt::format("map {} from {} coins and {} diamonds, at {} taps a second{}", settings_.map, settings_.coins,
+                    settings_.diamonds, settings_.pace, settings_.upgrades ? "" : ", buying no upgrade"));
+}
+
+// A new player: the terms, the story, the first level and the level list's lessons.
+void CampaignRun::StartFromSave() {
+    throw CommandFailed("the whole game is not played yet: name a MAP");
+}
+
+int CampaignRun::PlayMap(int map) {
+    OpenLevelList(map);
+    int lastPlayed = 0;
+    for (int level = 1; level <= kLevelsPerMap; ++level) {
+        PlayLevel(map, level);
+        lastPlayed = level;
+        if (StarsOfLevel(map, level) == 0) {
+            Say(fmt::format("map {} stops at level {}: it was not passed", map, level));
+            break;
+        }
+    }
+    const int stars = Stars(map);
+    Say(fmt::format("map {}: {}/{} stars over {} levels; {} coins and {} diamonds held, {} spent so far", map, stars,
+                    kLevelsPerMap * kStarsPerLevel, lastPlayed, Coins(), Diamonds(), spent_));
+    return stars;
+}
+
+bool CampaignRun::BuyMap(int) {
+    return false;
+}
+
+int CampaignRun::PlayLevel(int map, int level) {
+    int failures = 0;
+    while (StarsOfLevel(map, level) < kStarsPerLevel) {
+        if (settings_.upgrades) Shop(map, level >= kSaveForNextMapFromLevel ? map + 1 : 0);
+        const int before = StarsOfLevel(map, level);
+        const auto play = PlayOnce(map, level, failures + 1);
+        if (!play) break;
+        if (StarsOfLevel(map, level) > before) {
+            failures = 0;
+            continue;
+        }
+        maxRetries_ = std::max(maxRetries_, failures + 1 <= kRetries ? failures + 1 : failures);
+        if (++failures > kRetries) {
+            givenUp_.push_back(fmt::format("{}-{}-{}", map, level, std::min(before, 2) + 1));
+            break;
+        }
+    }
+    return StarsOfLevel(map, level);
+}
+
+std::optional<CampaignPlay> CampaignRun::PlayOnce(int map, int level, int attempt) {
+    const int starsBefore = StarsOfLevel(map, level);
+    FillEnergy();
+    StartLevel(level);
+    const auto output = std::move(driver_.output_);
+    driver_.output_ = [](const std::string&) {};
+    try {
+        Command autoplay{"autoplay", {fmt::format("{}", settings_.pace)}, "campaign", 0};
+        driver_.Autoplay(autoplay);
+    } catch (...) {
+        driver_.output_ = output;
+        throw;
+    }
+    driver_.output_ = output;
+    level::GamePlayController* running = level::GamePlayController::Instance.Get();
+    if (!running) throw CommandFailed(fmt::format("level {} of map {} was left before its end", level, map));
+    CampaignPlay play;
+    play.map = map;
+    play.level = level;
+    play.subLevel = std::min(starsBefore, 2) + 1;
+    play.attempt = attempt;
+    play.goal = GoalName(running->Target().target);
+    play.target = running->Target().targetValue;
+    play.reached = running->TargetCurrentReachedValue();
+    play.passed = running->IsLevelPassed();
+    play.earned = running->GamePlayData().TotalEarnings();
+    BackToLevelList();
+    play.coins = Coins();
+    play.diamonds = Diamonds();
+    play.spent = spent_;
+    ++plays_;
+    Report(play);
+    return play;
+}
+
+void CampaignRun::Report(const CampaignPlay& play) {
+    Say(fmt::format("{}-{}-{} {}: {} {}/{}, {}; earned {}, {} coins and {} diamonds held", play.map, play.level,
+                    play.subLevel, play.attempt > 1 ? fmt::format("try {}", play.attempt) : std::string("played"),
+                    play.goal, play.reached, play.target, play.passed ? "passed" : "failed", play.earned, play.coins,
+                    play.diamonds));
+    if (!csv_) return;
+    std::fputs(fmt::format("play,{},{},{},{},{},{},{},{},{},{},{},{},,\n", play.map, play.level, play.subLevel,
+                           play.attempt, play.goal, play.target, play.reached, play.passed ? 1 : 0, play.earned,
+                           play.coins, play.diamonds, play.spent)
+                   .c_str(),
+               csv_.get());
+    std::fflush(csv_.get());
+}
+
+// The coins and diamonds a restaurant asks, while the whole game is played and it is not bought.
+std::pair<int, int> CampaignRun::PriceOf(int map) const {
+    if (settings_.map != 0 || map < 1 || map > data::MapId::kTotalMapCount) return {0, 0};
+    if (data::SaveManager::GetIsMapPurchased(data::MapId::Text(map))) return {0, 0};
+    const data::MapRequirementsInfo* table = data::MapRequirementsInfo::Instance();
+    return table ? std::pair{table->GetCoinByMapID(map), table->GetDiamondByMapID(map)} : std::pair{0, 0};
+}
+
+void CampaignRun::Shop(int map, int saveFor) {
+    while (auto purchase = NextPurchase(map, PriceOf(saveFor))) Buy(*purchase);
+    if (FindShowing(kLevelTab).empty()) return;
+    TapNamed(kLevelTab);
+}
+
+std::optional<CampaignRun::Purchase> CampaignRun::NextPurchase(int map, std::pair<int, int> reserve) {
+    const data::DataManager* data = data::CommonDataManager::CurrentMap();
+    const auto saved = data::SaveManager::GetMapUpgradeInfo(data::MapId::Text(map));
+    if (!data || !saved) return std::nullopt;
+    const int opened = data->GetLastUnlockedLevelId() + 1;
+    const int coins = Coins() - reserve.first;
+    const int diamonds = Diamonds() - reserve.second;
+    std::optional<Purchase> best;
+    auto consider = [&](Purchase candidate, const data::UpgradableObject& thing, const std::vector<int>& coinPrices,
+                        const std::vector<int>& diamondPrices) {
+        const int level = LevelAt(*saved, candidate.key);
+        if (level < 1 || level >= 4) return;
+        const int opening = world::UpgradeMenu::UnlockValue(thing, *data);
+        if (opening < 0 || opening > opened) return;
+        candidate.toLevel = level + 1;
+        candidate.coins = PriceAt(coinPrices, level);
+        candidate.diamonds = std::max(0, PriceAt(diamondPrices, level));
+        if (candidate.coins < 0 || candidate.coins > coins || candidate.diamonds > diamonds) return;
+        if (best && best->coins * best->weight <= candidate.coins * candidate.weight) return;
+        best = std::move(candidate);
+    };
+    if (const auto& slots = data->SlotInfoList())
+        for (const auto& row : slots->SlotInfos)
+            consider({"SlotTab", data::EnumName(row.SlotType), 0, 0, 0, 0, kSlotWeight},
+                     data::UpgradableObject(row.SlotType), row.PriceInCoins, row.PriceInDiamonds);
+    if (const auto& items = data->ItemInfoList())
+        for (const auto& row : items->ItemInfos)
+            if (!row.isNonUgradable)
+                consider({"FoodTab", row.ItemFoodType.ToString(), 0, 0, 0, 0, kFoodWeight},
+                         data::UpgradableObject(row.ItemFoodType), row.PriceInCoins, row.PriceInDiamonds);
+    if (const auto& interiors = data->InteriorInfoList())
+        for (const auto& row : interiors->InteriorInfos) {
+            const int level = LevelAt(*saved, data::EnumName(row.ItemType));
+            consider({"InteriorTab", data::EnumName(row.ItemType), 0, 0, 0,
+                      std::max(0, PriceAt(row.SecondDetail, level)), kInteriorWeight},
+                     data::UpgradableObject(row.ItemType), row.PriceInCoins, row.PriceInDiamonds);
+        }
+    return best;
+}
+
+void CampaignRun::Buy(const Purchase& purchase) {
+    // The tab fills its list from a pool as it opens: its buttons take their names then.
+    const std::string button = std::string(kUpgradeList) + "/Content/" + purchase.key;
+    const auto listed = [&] {
+        for (const engine::Object* found : FindAny(button))
+            if (found->ActiveInHierarchy()) return true;
+        return false;
+    };
+    for (int attempt = 0; !listed(); ++attempt) {
+        if (attempt == kScrollTries)
+            throw CommandFailed(fmt::format("{} shows no button {}", purchase.tab, purchase.key));
+        TapNamed("TabGroup/" + purchase.tab);
+    }
+    ScrollUntilReachable(button, kUpgradeList, 0, kListSwipe);
+    TapNamed(button);
+    const world::InfoBox* box = nullptr;
+    if (engine::Scene* scene = engine::Scenes::Active()) box = scene->Root().FindInChildren<world::InfoBox>();
+    if (!box || box->CurrentCoinCost() != purchase.coins)
+        throw CommandFailed(fmt::format("the upgrade box shows {} coins for {}, not the table's {}",
+                                        box ? box->CurrentCoinCost() : -1, purchase.key, purchase.coins));
+    const int coinsBefore = Coins();
+    TapNamed(kUpgradeButton);
+    if (Coins() != coinsBefore - purchase.coins)
+        throw CommandFailed(fmt::format("buying {} {} took {} coins, not {}", purchase.key, purchase.toLevel,
+                                        coinsBefore - Coins(), purchase.coins));
+    spent_ += purchase.coins;
+    // Decor is built on the wall clock: the player comes back once it stands.
+    if (purchase.buildSeconds > 0) {
+        Command away{"away", {fmt::format("{}", purchase.buildSeconds + 1)}, "campaign", 0};
+        driver_.Away(away);
+        driver_.PassSeconds(kMenuStepSeconds);
+    }
+    const auto saved = data::SaveManager::GetMapUpgradeInfo(data::MapId::Text(data::CommonDataManager::CurrentMapID()));
+    if (!saved || LevelAt(*saved, purchase.key) != purchase.toLevel)
+        throw CommandFailed(fmt::format("{} did not reach level {}", purchase.key, purchase.toLevel));
+    if (csv_) {
+        std::fputs(fmt::format("buy,{},,,,,,,,,{},{},{},{} {},{}\n", data::CommonDataManager::CurrentMapID(), Coins(),
+                               Diamonds(), spent_, purchase.key, purchase.toLevel, purchase.coins)
+                       .c_str(),
+                   csv_.get());
+    }
+}
+
+void CampaignRun::OpenLevelList(int map) {
+    WaitForScreen(shell::MenuSystem::kBaseMenuName, kScreenSeconds);
+    const data::MapRequirementsInfo* table = data::MapRequirementsInfo::Instance();
+    const int index = table ? table->GetMapIndexByMapID(map) : map;
+    const std::string island = fmt::format("Location{}/Island/MapButton", index);
+    ScrollUntilReachable(island, kMapScroll, kMapSwipe, 0);
+    TapNamed(island);
+    driver_.PassUntil([] { return MenusSettled() && !TopName().empty(); }, kScreenSeconds, "nothing opened");
+    if (!FindShowing("MapInfoPopup/ConstructionPopup").empty())
+        throw CommandFailed(fmt::format("map {} is still being built: its island opens no level list", map));
+    WaitForScreen(shell::MenuSystem::kLevelMenuName, kScreenSeconds);
+    if (data::CommonDataManager::CurrentMapID() != map)
+        throw CommandFailed(
+            fmt::format("the island of map {} opened map {}", map, data::CommonDataManager::CurrentMapID()));
+}
+
+// After a level: through the end screen and whatever opens over the level list.
+void CampaignRun::BackToLevelList() {
+    const long frames = std::lround(kScreenSeconds * 3 / Driver::kFrameSeconds);
+    for (long waited = 0; waited < frames;) {
+        const std::string top = TopName();
+        if (top == shell::MenuSystem::kLevelMenuName && MenusSettled()) return;
+        if (MenusSettled() && top == shell::MenuSystem::kRestartMenuName) {
+            const auto continues = FindShowing("RestartMenu/RestartWindow/Buttons/ContinueButton");
+            if (!continues.empty() && Interactable(*continues.front()))
+                TryTap("RestartMenu/RestartWindow/Buttons/ContinueButton");
+        } else if (MenusSettled() && !top.empty() && top != shell::MenuSystem::kLevelMenuName &&
+                   top != shell::MenuSystem::kBaseMenuName) {
+            engine::Input::Back();  // a popup over the list: a rescue, a level-up, an offer
+        }
+        const long step = std::lround(kLookSeconds / Driver::kFrameSeconds);
+        driver_.RunFrames(step);
+        waited += step;
+    }
+    throw CommandFailed(fmt::format("the level list did not come back after the level; {} is on top", TopName()));
+}
+
+void CampaignRun::StartLevel(int level) {
+    if (FindShowing("Level01").empty()) TapNamed(kLevelTab);
+    // The list chooses the level it recommends as it opens; the player then picks theirs.
+    driver_.PassSeconds(kSettleSeconds);
+    const std::string button = fmt::format("Content/Level{:02}", level);
+    const std::string name = fmt::format("{}-", level);
+    for (int attempt = 0;; ++attempt) {
+        ScrollUntilReachable(button, kLevelList, 0, kListSwipe);
+        TapNamed(button);
+        const auto shown = FindShowing(kLevelName);
+        const std::string* text = shown.empty() ? nullptr : ShownText(*shown.front());
+        if (text && text->starts_with(name)) break;
+        if (attempt == kScrollTries)
+            throw CommandFailed(
+                fmt::format("the level details show {}, not level {}", text ? *text : "nothing", level));
+    }
+    TapNamed("LevelDetails/StartButton");
+    const int index = level - 1;
+    const auto started = [index] {
+        const level::GamePlayController* running = level::GamePlayController::Instance.Get();
+        return running && running->LastPlayedLevelID() == index && !running->isGameFinished &&
+               !FindShowing(level::GamePlayController::kGameMenuName).empty();
+    };
+    const long frames = std::lround(kLevelStartSeconds / Driver::kFrameSeconds);
+    for (long i = 0; i < frames && !started(); ++i) driver_.RunFrames(1);
+    if (started()) return;
+    if (std::getenv("GRILLMONT_BOT_TRACE")) driver_.Print(PrintTree());
+    const level::GamePlayController* running = level::GamePlayController::Instance.Get();
+    throw CommandFailed(fmt::format("level {} did not start from the level list; {} is on top{}", level, TopName(),
+                                    running ? fmt::format(", level {} is {}", running->LastPlayedLevelID() + 1,
+                                                          running->isGameFinished ? "over" : "running")
+                                            : std::string()));
+}
+
+// Out of energy, the player comes back once the bar has filled again.
+void CampaignRun::FillEnergy() {
+    if (meta::EnergyManager::HasUnlimitedEnergy()) return;
+    const int held = data::SaveManager::GetMoneyCount(data::MoneyType::Health);
+    if (held > 0) return;
+    const meta::EnergyManager* energy = meta::EnergyManager::Instance();
+    const int interval = energy ? energy->WaitInterval() : meta::EnergyManager::kDefaultWaitInterval;
+    const int full = energy ? energy->MaxEnergyCount() : meta::EnergyManager::kDefaultMaxEnergyCount;
+    Command away{"away", {fmt::format("{}", interval * 60 * full + 1)}, "campaign", 0};
+    driver_.Away(away);
+    driver_.PassSeconds(kMenuStepSeconds);
+    if (data::SaveManager::GetMoneyCount(data::MoneyType::Health) <= 0)
+        throw CommandFailed("the energy did not come back while the player was away");
+}
+
+void CampaignRun::FollowMenuLessons() {}
+
+void CampaignRun::TapNamed(const std::string& target) {
+    // Screens lay out and fade in over a few frames: wait until a finger would reach it.
+    driver_.PassUntil(
+        [&] {
+            if (!MenusSettled()) return false;
+            const auto showing = FindShowing(target);
+            return !showing.empty() && TapReaches(*showing.front());
+        },
+        kScreenSeconds, fmt::format("{} did not show within reach", target));
+    Command tap{"tap", {target}, "campaign", 0};
+    driver_.Tap(tap);
+    driver_.PassSeconds(kMenuStepSeconds);
+}
+
+bool CampaignRun::TryTap(const std::string& target) {
+    try {
+        Command tap{"tap", {target}, "campaign", 0};
+        driver_.Tap(tap);
+        return true;
+    } catch (const CommandFailed&) {
+        return false;
+    }
+}
+
+// Drags a list until the target lies where a finger can reach it. Later entries lie further down
+// or to the right, so the list is dragged the other way.
+void CampaignRun::ScrollUntilReachable(const std::string& target, const std::string& list, float dx, float dy) {
+    driver_.PassUntil([&] { return MenusSettled() && !FindAny(target).empty(); }, kScreenSeconds,
+                      fmt::format("{} was not made", target));
+    for (int attempt = 0; attempt < kScrollTries; ++attempt) {
+        const auto showing = FindShowing(target);
+        if (!showing.empty() && TapReaches(*showing.front())) return;
+        const auto lists = FindShowing(list);
+        if (lists.empty()) throw CommandFailed(fmt::format("{} is not showing to look for {}", list, target));
+        const engine::Object& view = *lists.front();
+        const auto targets = FindAny(target);
+        const glm::vec2 from = Centre(view), to = Centre(*targets.front());
+        const bool after = dy != 0 ? to.y < from.y : to.x > from.x;
+        const float sign = after ? 1.0f : -1.0f;
+        DragFrom(from, glm::vec2(-sign * dx, sign * dy));
+        driver_.PassSeconds(kMenuStepSeconds * 2);
+    }
+    throw CommandFailed(fmt::format("{} could not be scrolled within reach", target));
+}
+
+void CampaignRun::DragFrom(glm::vec2 start, glm::vec2 delta) {
+    constexpr int kSteps = 6;
+    engine::Input::PointerDown(engine::Screen::ToPixels(start));
+    driver_.RunFrames(1);
+    for (int step = 1; step <= kSteps; ++step) {
+        engine::Input::PointerMove(engine::Screen::ToPixels(start + delta * (static_cast<float>(step) / kSteps)));
+        driver_.RunFrames(1);
+    }
+    engine::Input::PointerUp(engine::Screen::ToPixels(start + delta));
+    driver_.RunFrames(1);
+}
+
+void CampaignRun::WaitForScreen(const std::string& screen, double limit) {
+    driver_.PassUntil([&] { return MenusSettled() && TopName() == screen; }, limit,
+                      fmt::format("{} did not open (on top: {})", screen, TopName()));
+}
+
+int CampaignRun::StarsOfLevel(int map, int level) const {
+    const auto stars = data::SaveManager::GetLevelUnlockInfo(data::MapId::Text(map));
+    if (!stars || level < 1 || static_cast<size_t>(level) > stars->LevelStars.size()) return 0;
+    return stars->LevelStars[static_cast<size_t>(level - 1)];
+}
+
+int CampaignRun::Stars(int map) const {
+    int total = 0;
+    for (int level = 1; level <= kLevelsPerMap; ++level) total += StarsOfLevel(map, level);
+    return total;
+}
+
+int CampaignRun::TotalStars() const {
+    int total = 0;
+    for (int map = 1; map <= data::MapId::kTotalMapCount; ++map) total += Stars(map);
+    return total;
+}
+
+}  // namespace driver
+
+namespace driver {
+
+void Driver::Campaign(const Command& command) {
+    const CampaignSettings settings = CampaignSettings::Parse(command);
+    CampaignRun run(*this, settings);
+    const int stars = run.Run();
+    if (stars < settings.stars)
+        throw CommandFailed(fmt::format("{} stars, not the {} asked for", stars, settings.stars));
+}
+
+}  // namespace driver
