@@ -39,4 +39,14 @@ struct LevelInfoList {
     }
 };
 
+// A map's levels alone, as a plain list that can be written out and read back without the table's
+// design settings.
+struct LevelInfoListSerializable {
+    std::vector<LevelInfo> LevelList;
+
+    static void Describe(engine::Fields<LevelInfoListSerializable>& fields) {
+        fields("LevelList", &LevelInfoListSerializable::LevelList);
+    }
+};
+
 }  // namespace data

@@ -109,6 +109,17 @@ int MapRequirementsInfo::GetMapIDByMapIndex(int mapIndex) const {
     return kUnknownMapValue;
 }
 
+int MapRequirementsInfo::GetStarByMapIndex(int mapIndex) const {
+    if (const auto* row = ByIndex(mapIndex)) return row->RequiredStar;
+    LogInvalidIndex();
+    return kUnknownMapValue;
+}
+
+bool MapRequirementsInfo::IsMapUnderConstruction(int mapID) const {
+    const auto* row = ByID(mapID);
+    return !row || row->isUnderConstruction;
+}
+
 int MapRequirementsInfo::ConvertStringMapIDToInt(std::string_view mapID) {
     constexpr std::string_view kPrefix = "Map";
     const size_t at = mapID.find(kPrefix);

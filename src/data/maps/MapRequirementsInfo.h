@@ -45,6 +45,9 @@ public:
     float GetModifierByMapID(int mapID) const;
     int GetMapIndexByMapID(int mapID) const;
     int GetMapIDByMapIndex(int mapIndex) const;
+    int GetStarByMapIndex(int mapIndex) const;
+    // A map without a row is not built yet; a listed one is when its row says so.
+    bool IsMapUnderConstruction(int mapID) const;
     int GetCoinByMapID(std::string_view mapID) const { return GetCoinByMapID(ConvertStringMapIDToInt(mapID)); }
     int GetDiamondByMapID(std::string_view mapID) const { return GetDiamondByMapID(ConvertStringMapIDToInt(mapID)); }
     // The number after "Map" (Map03 gives 3); 0 without "Map" or a number after it.

@@ -50,6 +50,8 @@ constexpr std::string_view kIsMapPurchased = "_isMapPurchased";
 constexpr std::string_view kLevelUnlockInfo = "_LevelUnlockInfo";
 constexpr std::string_view kUpgradeInfo = "_UpgradeInfo";
 constexpr std::string_view kMapInfo = "_MapInfo";
+// The map record's key ending under the one version every caller uses.
+constexpr std::string_view kMainMapInfo = "main_MapInfo";
 constexpr std::string_view kRewardDate = "{}_RewardDate";
 constexpr std::string_view kUnlockedAnimationPlayed = "UnlockedAnimationPlayed_";
 constexpr std::string_view kLastUnlockedMapId = "LastUnlockedMapID_";
@@ -186,7 +188,7 @@ void SaveManager::RemoveMapData(std::string_view mapID) {
     SaveIsMapPurchased(mapID, false);
     DeleteKey(Join(mapID, kLevelUnlockInfo));
     DeleteKey(Join(mapID, kUpgradeInfo));
-    DeleteKey(MapInfoKey(mapID, kMapInfoVersion));
+    DeleteKey(Join(mapID, kMainMapInfo));
     DeleteKey(fmt::format(fmt::runtime(kRewardDate), mapID));
 }
 

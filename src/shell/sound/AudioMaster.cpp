@@ -10,8 +10,8 @@ namespace shell {
 ENGINE_TYPE(AudioMaster);
 
 void AudioMaster::LoadBank() {
-    if (engine::Audio::Bank()) return;
-    engine::Audio::LoadBank();
+    if (!engine::Audio::Bank()) engine::Audio::LoadBank();
+    bankID = engine::Audio::BankId();
 }
 
 void AudioMaster::PlayEvent(std::string_view eventName) {
@@ -24,6 +24,14 @@ void AudioMaster::PlayEvent(std::string_view eventName, const engine::Object* ga
 
 void AudioMaster::StopEvent(std::string_view eventName, int fadeout, const engine::Object* gameObj) {
     engine::Audio::StopEvent(eventName, gameObj, fadeout * kMillisecondsPerSecond);
+}
+
+void AudioMaster::PauseEvent(std::string_view eventName, int fadeout, const engine::Object* gameObj) {
+    engine::Audio::PauseEvent(eventName, gameObj, fadeout * kMillisecondsPerSecond);
+}
+
+void AudioMaster::ResumeEvent(std::string_view eventName, int fadeout, const engine::Object* gameObj) {
+    engine::Audio::ResumeEvent(eventName, gameObj, fadeout * kMillisecondsPerSecond);
 }
 
 void AudioMaster::StopAllEvents() {

@@ -1,5 +1,7 @@
 #include "WarningPopupManager.h"
 
+#include "commerce/ads/WarningWatchVideo.h"
+#include "engine/core/Log.h"
 #include "meta/rewards/CoinConverter.h"
 #include "shell/menus/MenuSystem.h"
 #include "shell/menus/PopUpMenu.h"
@@ -10,7 +12,8 @@ ENGINE_TYPE(WarningPopupManager);
 
 void WarningPopupManager::Describe(engine::Fields<WarningPopupManager>& fields) {
     fields("warningScreens", &WarningPopupManager::warningScreens);
-    fields.Call("ShowWarningByName", &WarningPopupManager::ShowWarningByName);
+    fields.Call("ShowWarningByName",
+                static_cast<void (WarningPopupManager::*)(std::string)>(&WarningPopupManager::ShowWarningByName));
     fields.Call("CloseWindow", &WarningPopupManager::CloseWindow);
 }
 
@@ -19,6 +22,7 @@ void WarningPopupManager::Awake() {
     menuSystem = GetObject().FindInParents<MenuSystem>();
     warningScreenParent = GetObject().FindInChildren<PopUpMenu>(true);
     coinConverter = GetObject().FindInChildren<meta::CoinConverter>(true);
+    watchVideoController = GetObject().FindInChildren<commerce::WarningWatchVideo>(true);
 }
 
 void WarningPopupManager::Start() {
@@ -34,6 +38,17 @@ void WarningPopupManager::ShowWarningByName(std::string sceenName) {
     if (menuSystem && warningScreenParent && !warningScreenParent->GetObject().ActiveSelf())
         menuSystem->ShowScreen(warningScreenParent.Get());
     ShowOnly(sceenName);
+}
+
+void WarningPopupManager::ShowWarningByName(std::string sceenName, commerce::AdsManager::ShowAdSourceType sourceType,
+                                            std::function<void()> callback) {
+    ShowOnly(sceenName);
+    if (menuSystem && warningScreenParent) menuSystem->ShowScreen(warningScreenParent.Get());
+    if (!watchVideoController) return;
+    watchVideoController->SetVideoButton(sourceType, [callback = std::move(callback)] {
+        if (callback) callback();
+        engine::Log::Info("VideoButtonSet");
+    });
 }
 
 void WarningPopupManager::ShowOnly(const std::string& windowName) {

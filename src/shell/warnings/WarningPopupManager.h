@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
+#include "commerce/ads/AdsManager.h"
 #include "engine/core/Object.h"
+
+namespace commerce {
+class WarningWatchVideo;
+}  // namespace commerce
 
 namespace meta {
 class CoinConverter;
@@ -28,6 +35,11 @@ public:
     static void Describe(engine::Fields<WarningPopupManager>& fields);
 
     void ShowWarningByName(std::string sceenName);
+    // A warning that offers a video: its window's button plays one of `sourceType` and, once it
+    // has been watched to the end, calls `callback`. The popup is pushed even when it is open, so
+    // that closing this offer returns to the warning below it.
+    void ShowWarningByName(std::string sceenName, commerce::AdsManager::ShowAdSourceType sourceType,
+                           std::function<void()> callback);
     // The converter of the window "NoCoinsPopupMenu", through which a coin shortfall is offered
     // for diamonds; null when the popup has none.
     meta::CoinConverter* CoinConverter() const { return coinConverter.Get(); }
@@ -45,6 +57,7 @@ private:
     engine::Ref<MenuSystem> menuSystem;
     engine::Ref<PopUpMenu> warningScreenParent;
     engine::Ref<meta::CoinConverter> coinConverter;
+    engine::Ref<commerce::WarningWatchVideo> watchVideoController;
 };
 
 }  // namespace shell

@@ -17,6 +17,8 @@ MapRequirementsInfo Table() {
     table.mapRequirementsArray[1].mapIndex = 2;
     table.mapRequirementsArray[1].RequiredCoin = 5000;
     table.mapRequirementsArray[1].XPMultiplier = 1.5f;
+    table.mapRequirementsArray[1].RequiredStar = 30;
+    table.mapRequirementsArray[1].isUnderConstruction = true;
     return table;
 }
 
@@ -24,13 +26,22 @@ TEST(MapRequirementsInfoTest, LookupsByIdAndIndexAndTheirFallback) {
     const auto table = Table();
     EXPECT_EQ(table.GetMapIndexByMapID(4), 2);
     EXPECT_EQ(table.GetMapIDByMapIndex(2), 4);
+    EXPECT_EQ(table.GetStarByMapIndex(2), 30);
     EXPECT_EQ(table.GetCoinByMapID("Map04"), 5000);
     EXPECT_FLOAT_EQ(table.GetModifierByMapID(4), 1.5f);
     engine::Log::ResetCounts();
     EXPECT_EQ(table.GetMapIndexByMapID(3), 1);
     EXPECT_EQ(table.GetMapIDByMapIndex(9), 1);
+    EXPECT_EQ(table.GetStarByMapIndex(0), 1);
     EXPECT_EQ(table.GetCoinByMapID("map04"), 1);
-    EXPECT_EQ(engine::Log::ErrorCount(), 3);
+    EXPECT_EQ(engine::Log::ErrorCount(), 4);
+}
+
+TEST(MapRequirementsInfoTest, OnlyAListedMapThatIsNotFlaggedIsBuilt) {
+    const auto table = Table();
+    EXPECT_FALSE(table.IsMapUnderConstruction(1));
+    EXPECT_TRUE(table.IsMapUnderConstruction(4));
+    EXPECT_TRUE(table.IsMapUnderConstruction(7));
 }
 
 TEST(MapRequirementsInfoTest, TextIdsReadTheNumberAfterMap) {

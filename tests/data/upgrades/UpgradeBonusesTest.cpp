@@ -4,8 +4,11 @@
 
 #include "../../engine/storage/TempFolder.h"
 #include "data/common/CommonDataManager.h"
+#include "data/save/SaveManager.h"
+#include "data/upgrades/InteriorInitForUpdaters.h"
 #include "data/upgrades/LevelBasedUpgradeDatas.h"
 #include "data/upgrades/UpgradableObject.h"
+#include "data/upgrades/UpgradeLevels.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -60,6 +63,39 @@ TEST(LevelBasedUpgradeDatasTest, InteriorBonusesAddUpByKindAtTheirLevels) {
     EXPECT_EQ(bonuses.LevelTimeUpg(), 0);
     EXPECT_EQ(bonuses.TipAmountUpg(), 0);
     engine::Engine::Reset();
+    engine::Preferences::Close();
+}
+
+TEST(InteriorInitForUpdatersTest, OldSavesGainTheirInteriorsAtTheLevelTheirProgressEarned) {
+    EXPECT_EQ(InteriorInitForUpdaters::StartLevel(0), 1);
+    EXPECT_EQ(InteriorInitForUpdaters::StartLevel(15), 2);
+    EXPECT_EQ(InteriorInitForUpdaters::StartLevel(40), 3);
+    EXPECT_EQ(InteriorInitForUpdaters::StartLevel(200), UpgradeLevels::kTopLevel);
+
+    engine::Log::SetQuiet(true);
+    engine::Assets::SetRoot(std::string(GRILLMONT_SOURCE_DIR) + "/assets");
+    TempFolder folder("interiors");
+    ASSERT_EQ(engine::Preferences::Open(folder.Path().string()), engine::Preferences::OpenResult::Opened);
+    InteriorInitForUpdaters::Update();  // no progress yet: nothing to bring up to date
+    EXPECT_FALSE(SaveManager::GetMapUpgradeInfo("Map01"));
+
+    ProgressInfo progress;
+    progress.CompletedLevelCounts[0] = 32;
+    SaveManager::SaveProgressInfo(progress);
+    UpgradeInfo old;
+    old.UpgradeValues["Plate_3"] = 2;
+    old.UpgradeValues["CustomerTime_0"] = 4;
+    SaveManager::SaveMapUpgradeInfo("Map01", old);
+    InteriorInitForUpdaters::Update();
+
+    const auto updated = SaveManager::GetMapUpgradeInfo("Map01");
+    ASSERT_TRUE(updated);
+    const auto& levels = updated->UpgradeValues;
+    EXPECT_EQ(*levels.Find("CustomerTime_0"), 4);  // a level the player already has stays
+    EXPECT_EQ(*levels.Find("LevelTime_0"), 3);
+    EXPECT_EQ(*levels.Find("TipAmount_0"), 3);
+    EXPECT_EQ(*levels.Find("Plate_3"), 2);
+    EXPECT_FALSE(SaveManager::GetMapUpgradeInfo("Map02"));  // never played: left for its first opening
     engine::Preferences::Close();
 }
 

@@ -74,6 +74,12 @@ TEST_F(AudioTest, WithoutADeviceEverythingRunsSilentlyAndSaysSoOnce) {
     Engine::Frame(kFrame);
     EXPECT_EQ(Log::ErrorCount(), 0);
     EXPECT_EQ(LinesWith("runs silently"), 1);
+    const uint32_t bank = Audio::BankId();
+    EXPECT_NE(bank, 0u);
+    Audio::Reset();
+    EXPECT_EQ(Audio::BankId(), 0u);
+    Audio::LoadBank();
+    EXPECT_EQ(Audio::BankId(), bank);  // the same file, the same identifier
 }
 
 TEST_F(AudioTest, ParametersDriveTheirBusVolumes) {
@@ -172,6 +178,35 @@ TEST_F(AudioTest, ManyEffectsAtOnceTakeTheOldestChannelsAndPausingHoldsThem) {
     Audio::ResumeAll();
     Audio::StopAll();
     EXPECT_FALSE(Audio::IsPlaying(ids.back()) || Audio::IsPlaying(music));
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(AudioTest, PausingAnEventHoldsOnlyItsOwnSoundsUntilItIsResumed) {
+    Start("dummy");
+    ASSERT_FALSE(Audio::Silent());
+    Object& kitchen = scene.Root().AddChild("Kitchen");
+    Object& counter = scene.Root().AddChild("Counter");
+    const PlayingId here = Audio::Post("Pour_Liquid_Loop", &kitchen);
+    const PlayingId there = Audio::Post("Pour_Liquid_Loop", &counter);
+
+    Audio::PauseEvent("Pour_Liquid_Loop", &kitchen, 200);
+    EXPECT_TRUE(Audio::IsPaused(here));
+    EXPECT_FALSE(Audio::IsPaused(there));
+    for (int frame = 0; frame < 30; ++frame) Engine::Frame(kFrame);
+    EXPECT_TRUE(Audio::IsPlaying(here));  // held, not stopped, after its fade
+    Audio::PauseAll();
+    Audio::ResumeAll();  // resuming everything leaves a held sound held
+    EXPECT_TRUE(Audio::IsPaused(here));
+
+    Audio::ResumeEvent("Pour_Liquid_Loop", &kitchen, 200);
+    EXPECT_FALSE(Audio::IsPaused(here));
+    Audio::PauseEvent("Pour_Liquid_Loop");  // no emitter: everywhere
+    EXPECT_TRUE(Audio::IsPaused(here) && Audio::IsPaused(there));
+    Audio::Post("Stop_Pour_Liquid_Loop", &counter);  // a held sound still stops, after the stop's fade
+    for (int frame = 0; frame < 20; ++frame) Engine::Frame(kFrame);
+    EXPECT_FALSE(Audio::IsPlaying(there));
+    EXPECT_TRUE(Audio::IsPlaying(here));
+    Audio::StopAll();
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 

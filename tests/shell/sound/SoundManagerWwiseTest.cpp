@@ -69,11 +69,13 @@ TEST_F(SoundManagerWwiseTest, ASecondManagerKeepsTheFirstAndDestroysItsOwnObject
     auto& second = secondObject.Add<SoundManagerWwise>();
     EXPECT_EQ(SoundManagerWwise::Instance.Get(), &first);
     EXPECT_EQ(Audio::Switch("Customer", &secondObject), "Female");
+    // The bank is loaded once; both note the same identifier of it.
+    EXPECT_NE(first.BankID(), 0u);
+    EXPECT_EQ(second.BankID(), first.BankID());
     engine::Ref<engine::Object> doomed(&secondObject);
     Frame();
     EXPECT_FALSE(doomed);
     EXPECT_EQ(SoundManagerWwise::Instance.Get(), &first);
-    (void)second;
 }
 
 TEST_F(SoundManagerWwiseTest, AStationListsEachSoundItStartsAndStopsThemAll) {

@@ -44,6 +44,8 @@ struct Playing {
     bool onEmitter = false;
     Ref<Object> emitter;
     bool stopping = false;
+    // Held on its own, apart from the pause of everything.
+    bool held = false;
     // Fades run on the engine's real clock, so that they follow a virtual one too.
     float gain = 1;
     float fadeFrom = 1, fadeTo = 1;
@@ -60,6 +62,7 @@ struct AudioState {
     bool open = false;
     bool silenceSaid = false;
     std::optional<SoundBank> bank;
+    uint32_t bankId = 0;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> chunks;
     std::vector<Playing> playing;
     std::map<std::string, std::string, std::less<>> globalSwitches;
@@ -74,6 +77,15 @@ struct AudioState {
 };
 
 AudioState state;
+
+// A 32-bit FNV-1a hash of a name, never 0.
+uint32_t NameId(std::string_view name) {
+    constexpr uint32_t kOffset = 2166136261u;
+    constexpr uint32_t kPrime = 16777619u;
+    uint32_t hash = kOffset;
+    for (unsigned char c : name) hash = (hash ^ c) * kPrime;
+    return hash ? hash : 1;
+}
 
 bool GoSilent(std::string_view why) {
     if (!state.silenceSaid) Log::Info("Audio: no sound device ({}); the game runs silently", why);
@@ -111,6 +123,7 @@ bool StepFade(Playing& sound) {
     ApplyVolume(sound);
     if (t < 1) return false;
     sound.fadeLength = 0;
+    if (sound.held && !sound.stopping) Mix_Pause(sound.channel);
     return sound.stopping && sound.fadeTo <= 0;
 }
 
@@ -126,7 +139,14 @@ void FadeOut(Playing& sound, int ms) {
 
 void ApplyPause() {
     if (!state.open) return;
-    state.userPaused || state.suspended ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (state.userPaused || state.suspended) {
+        Mix_Pause(-1);
+        return;
+    }
+    Mix_Resume(-1);
+    // Sounds held on their own stay held, unless they are still fading out towards it.
+    for (const auto& sound : state.playing)
+        if (sound.held && sound.fadeLength <= 0) Mix_Pause(sound.channel);
 }
 
 void ForgetChannel(int channel) {
@@ -195,6 +215,38 @@ void Start(PlayingId id, const SoundEvent& event, const std::string& file, const
 
 bool SameEmitter(const Playing& sound, const Object* emitter) {
     return emitter ? sound.onEmitter && sound.emitter.Get() == emitter : !sound.onEmitter;
+}
+
+template <class Action>
+void ForMatching(std::string_view event, const Object* emitter, Action action) {
+    for (auto& sound : state.playing)
+        if (sound.event->name == event && !sound.stopping && (!emitter || SameEmitter(sound, emitter))) action(sound);
+}
+
+void Hold(Playing& sound, int ms) {
+    if (sound.held) return;
+    sound.held = true;
+    if (!state.open) return;
+    if (ms > 0) {
+        StartFade(sound, 0, ms);
+        return;
+    }
+    sound.fadeLength = 0;
+    Mix_Pause(sound.channel);
+}
+
+void Release(Playing& sound, int ms) {
+    if (!sound.held) return;
+    sound.held = false;
+    if (!state.open) return;
+    if (!state.userPaused && !state.suspended) Mix_Resume(sound.channel);
+    if (ms > 0) {
+        StartFade(sound, 1, ms);
+        return;
+    }
+    sound.fadeLength = 0;
+    sound.gain = 1;
+    ApplyVolume(sound);
 }
 
 void StopMatching(std::string_view event, const Object* emitter, bool everywhere, int fadeMs) {
@@ -267,12 +319,17 @@ void Audio::LoadBank(std::string_view path) {
     StopAll();
     state.bank =
         SoundBank::Parse(*text, name, folder, [](const std::string& file) { return Assets::Read(file).has_value(); });
+    state.bankId = NameId(name);
     // Values set before the bank came (the settings' volumes, say) stay; the rest start at the bank's.
     for (const auto& parameter : state.bank->Parameters())
         state.parameters.try_emplace(parameter.name, parameter.initial);
     AssetNames::SetChecker(SoundTag::kKind,
                            [](std::string_view event) { return state.bank && state.bank->Knows(event); });
     if (state.open) LoadChunks();
+}
+
+uint32_t Audio::BankId() {
+    return state.bank ? state.bankId : 0;
 }
 
 const SoundBank* Audio::Bank() {
@@ -338,6 +395,18 @@ void Audio::PauseAll() {
 void Audio::ResumeAll() {
     state.userPaused = false;
     ApplyPause();
+}
+
+void Audio::PauseEvent(std::string_view event, const Object* emitter, int fadeMs) {
+    ForMatching(event, emitter, [&](Playing& sound) { Hold(sound, fadeMs); });
+}
+
+void Audio::ResumeEvent(std::string_view event, const Object* emitter, int fadeMs) {
+    ForMatching(event, emitter, [&](Playing& sound) { Release(sound, fadeMs); });
+}
+
+bool Audio::IsPaused(PlayingId id) {
+    return std::any_of(state.playing.begin(), state.playing.end(), [&](const auto& s) { return s.id == id && s.held; });
 }
 
 void Audio::SetSwitch(std::string_view group, std::string_view value, const Object* emitter) {

@@ -33,6 +33,8 @@ public:
     // LoadError that names file and line.
     static void LoadBank(std::string_view path = kBankPath);
     static const SoundBank* Bank();
+    // The loaded bank's identifier, the same for the same bank file on every run; 0 with none.
+    static uint32_t BankId();
 
     // Posts an event (or stop event) on an emitter, or globally when there is none.
     static PlayingId Post(std::string_view event, const Object* emitter = nullptr);
@@ -45,6 +47,11 @@ public:
     static std::string PlayingFile(PlayingId id);
     static void PauseAll();
     static void ResumeAll();
+    // Holds an event's sounds on one emitter (or everywhere when there is none), fading them out
+    // first; resuming fades them back in from where they were held.
+    static void PauseEvent(std::string_view event, const Object* emitter = nullptr, int fadeMs = 0);
+    static void ResumeEvent(std::string_view event, const Object* emitter = nullptr, int fadeMs = 0);
+    static bool IsPaused(PlayingId id);
 
     // A switch's value on an emitter; an emitter with no value of its own takes the global one.
     static void SetSwitch(std::string_view group, std::string_view value, const Object* emitter = nullptr);
