@@ -59,12 +59,13 @@ protected:
     }
 
     // What an item sells for at level 1, plate and contents together.
-    int PriceAtFirstLevel(const ItemData& item) const {
+    // What the ordered dish sells for once every part of it is at its top level.
+    int PriceAtTopLevel(const ItemData& item) const {
         int price = 0;
         for (const auto& kind : item.NewItemTypesEnum) {
             const auto row = std::find_if(items->ItemInfos.begin(), items->ItemInfos.end(),
                                           [&](const ItemInfo& info) { return info.ItemFoodType == kind; });
-            if (row != items->ItemInfos.end()) price += row->FirstDetail.at(0);
+            if (row != items->ItemInfos.end()) price += row->FirstDetail.back();
         }
         return price;
     }
@@ -141,7 +142,7 @@ TEST_F(MorningFerryLevelsTest, EveryGoalCanBeReachedByServingTheLevel) {
         for (const auto& customer : level.CustomerDatas) {
             orders += static_cast<int>(customer.AcceptedItems.size());
             int order = 0;
-            for (const auto& item : customer.AcceptedItems) order += PriceAtFirstLevel(item);
+            for (const auto& item : customer.AcceptedItems) order += PriceAtTopLevel(item);
             money += order;
             withTips += order + (order * kLargestTipPercent + 99) / 100;
         }
@@ -164,7 +165,8 @@ TEST_F(MorningFerryLevelsTest, EveryGoalCanBeReachedByServingTheLevel) {
             }
             previousShare = share;
         }
-        // The first round leaves room for a slow start: at most two thirds of the dishes' prices.
+        // Coin goals are set from what a player who upgrades earns, so they are counted at the top
+        // prices; the first round still leaves room for a slow start: at most two thirds of them.
         const auto& first = level.targetGroups[0];
         if (first.target == MainTarget::Coin) {
             EXPECT_LE(first.targetValue * 3, money * 2);

@@ -12,6 +12,8 @@
 #include "kitchen/stations/OneTapCell.h"
 #include "kitchen/stations/PreparedItem.h"
 #include "kitchen/stations/SlotPreparedOneTapCell.h"
+#include "kitchen/stations/TapBehaviour.h"
+#include "kitchen/stations/TapBoardCell.h"
 #include "level/GamePlayController.h"
 #include "level/customers/CustomerCell.h"
 #include "world/upgrades/SlotUpgrader.h"
@@ -121,7 +123,7 @@ std::optional<Action> Planner::Next(level::GamePlayController& level, float now)
 }
 
 void Planner::Tried(const Action& action, float now) {
-    if (action.target) resting_[action.target.Get()] = now + kRestSeconds;
+    if (action.target && !action.repeatable) resting_[action.target.Get()] = now + kRestSeconds;
 }
 
 void Planner::Look(level::GamePlayController& level) {
@@ -146,6 +148,7 @@ void Planner::Look(level::GamePlayController& level) {
         if (own && !own->IsOnCustomer() && own->GetObject().ActiveInHierarchy()) plates_.push_back({plate, own, false});
     }
     dispensers_ = canvas.FindAllInChildren<kitchen::OneTapCell>();
+    boards_ = canvas.FindAllInChildren<kitchen::TapBoardCell>();
 }
 
 std::optional<Action> Planner::Serve(float now) {
@@ -243,6 +246,7 @@ std::optional<Action> Planner::Supply(const DragAndDropItem& content, const engi
 }
 
 std::optional<Action> Planner::Produce(const DragAndDropItem& wanted, float now) {
+    if (auto cut = Cut(wanted, now)) return cut;
     for (kitchen::OneTapCell* dispenser : dispensers_) {
         if (!(dispenser->foodTypeID == wanted.initialFoodTypeID) || !dispenser->ActiveAndEnabled()) continue;
         const auto* prepared = dynamic_cast<const kitchen::SlotPreparedOneTapCell*>(dispenser);
@@ -250,6 +254,37 @@ std::optional<Action> Planner::Produce(const DragAndDropItem& wanted, float now)
         if (!Takes(dispenser->ImageOfTheCell()) || !HasRoom(*dispenser) || Resting(dispenser->GetObject(), now))
             continue;
         return Make(Action::Kind::Tap, dispenser->GetObject(), "start a " + wanted.initialFoodTypeID.ToString());
+    }
+    return std::nullopt;
+}
+
+// A kind that a board cuts out of another: chop what lies on a board ready for it, or send a
+// whole one from where it can reach a free board.
+std::optional<Action> Planner::Cut(const DragAndDropItem& wanted, float now) {
+    auto cutsInto = [&](const DragAndDropItem& item) {
+        const auto* cut = item.GetObject().Get<kitchen::TapBehaviour>();
+        return cut && !cut->KeepTheSameFoodType && cut->afterTapType == wanted.initialFoodTypeID;
+    };
+    for (kitchen::TapBoardCell* board : boards_) {
+        if (!board->ActiveAndEnabled() || !board->ReadyToStartTap()) continue;
+        const engine::Object* root = board->RootTransform();
+        const auto* lying = root ? root->FindInChildren<DragAndDropItem>() : nullptr;
+        if (!lying || !cutsInto(*lying)) continue;
+        Action chop = Make(Action::Kind::Tap, board->GetObject(), "chop on a board");
+        chop.repeatable = true;
+        return chop;
+    }
+    for (Item& whole : items_) {
+        if (whole.reserved || !whole.tappable || dynamic_cast<kitchen::TapBoardCell*>(whole.cell)) continue;
+        if (!cutsInto(*whole.item) || Resting(whole.item->GetObject(), now)) continue;
+        for (kitchen::TapBoardCell* board : boards_) {
+            const engine::Object* root = board->RootTransform();
+            if (!board->ActiveAndEnabled() || !root || root->FindInChildren<DragAndDropItem>() ||
+                !Reaches(*whole.cell, board->GetObject()))
+                continue;
+            whole.reserved = true;
+            return Make(Action::Kind::Tap, whole.item->GetObject(), "send to a board");
+        }
     }
     return std::nullopt;
 }

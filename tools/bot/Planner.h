@@ -14,6 +14,7 @@ class DragAndDropCell;
 class DragAndDropItem;
 class OneTapCell;
 class PlateCell;
+class TapBoardCell;
 }  // namespace kitchen
 
 namespace level {
@@ -28,15 +29,18 @@ struct Action {
     Kind kind = Kind::Tap;
     engine::Ref<engine::Object> target;
     std::string reason;
+    // A tap that changes nothing visible but counts (a chop on a board) may follow at once.
+    bool repeatable = false;
 };
 
 // Picks the next tap in a running level the way a player would think about it: serve what is
 // ready, to the least patient first; otherwise bring a waiting order's dish one step on (send a
 // cooked or raw content to a plate that still lacks it, lay a plate, start cooking something
-// nobody is making yet, roll a filled wrap); bin what has burnt; move cooked food off a station
-// where it would burn when that station also sends to holders that keep cooked food. What a dispenser makes, where a
-// cell sends what it holds and which plates a group holds are read from the kitchen itself, and items are compared with
-// the orders by the game's own order matching, so nothing here knows a particular map.
+// nobody is making yet, send something to a cutting board and chop it, roll a filled wrap); bin what
+// has burnt; move cooked food off a station where it would burn when that station also sends to
+// holders that keep cooked food. What a dispenser makes, where a cell sends what it holds and which
+// plates a group holds are read from the kitchen itself, and items are compared with the orders by
+// the game's own order matching, so nothing here knows a particular map.
 class Planner {
 public:
     // The next action, or none when waiting is best. `now` is the level's game time.
@@ -65,6 +69,7 @@ private:
     std::optional<Action> AdvanceDish(kitchen::DragAndDropItem& wanted, kitchen::PlateCell& order, float now);
     std::optional<Action> Supply(const kitchen::DragAndDropItem& content, const engine::Object* destination, float now);
     std::optional<Action> Produce(const kitchen::DragAndDropItem& wanted, float now);
+    std::optional<Action> Cut(const kitchen::DragAndDropItem& wanted, float now);
     Plate* FindPlateFor(const kitchen::PlateCell& order);
     bool Accepts(const Plate& plate, const kitchen::DragAndDropItem& content) const;
     bool InProgress(const kitchen::DragAndDropItem& wanted);
@@ -75,6 +80,7 @@ private:
     std::vector<Item> items_;
     std::vector<Plate> plates_;
     std::vector<kitchen::OneTapCell*> dispensers_;
+    std::vector<kitchen::TapBoardCell*> boards_;
     // Targets that answered nothing, with the game time until which they rest.
     std::unordered_map<const engine::Object*, float> resting_;
 };

@@ -21,6 +21,7 @@
 #include "kitchen/plates/PlateCell.h"
 #include "level/GamePlayController.h"
 #include "shell/menus/MenuSystem.h"
+#include "tutorial/DisposeState.h"
 #include "tutorial/GameTutorialManager.h"
 #include "tutorial/tutor/TapToContinue.h"
 #include "tutorial/tutor/Tutor.h"
@@ -82,6 +83,13 @@ std::optional<glm::vec2> TapPixel(const engine::Object& target) {
     const engine::Object& hitObject = hit->GetObject();
     if (&hitObject != &target && !hitObject.IsChildOf(target) && !target.IsChildOf(hitObject)) return std::nullopt;
     return pixel;
+}
+
+// The bin's lesson asks for a quick double tap on the burnt item; every other step for one tap.
+bool CookAsksForDoubleTap(const level::GamePlayController& level) {
+    const tutorial::GameTutorialManager* manager = level.TutorialManager();
+    const tutorial::TutorialState* step = manager ? manager->GetCurrentState() : nullptr;
+    return dynamic_cast<const tutorial::DisposeState*>(step) != nullptr;
 }
 
 const engine::Object* RootParent(const engine::Object& target) {
@@ -173,9 +181,16 @@ void Driver::Autoplay(const Command& command) {
         if (const auto guided = GuidedTapPixel(*level)) {
             if (Tracing()) std::fprintf(stderr, "%.1f follow the cook\n", played);
             TapAt(*guided);
+            long used = 2;
+            if (CookAsksForDoubleTap(*level)) {
+                const long gap = std::lround(kDoubleTapGapSeconds / kFrameSeconds);
+                RunFrames(gap);
+                TapAt(*guided);
+                used += gap + 2;
+            }
             ++taps;
-            pass(std::max(0L, framesPerTap - 2));
-            played += 2 * kFrameSeconds;
+            pass(std::max(0L, framesPerTap - used));
+            played += static_cast<double>(used) * kFrameSeconds;
             continue;
         }
         // The kitchen is looked at while its clock runs: not under the goal card, a lesson or an offer.

@@ -11,6 +11,7 @@
 #include "Tree.h"
 #include "data/EnumName.h"
 #include "data/common/CommonDataManager.h"
+#include "data/economy/EconomyCalculator.h"
 #include "data/maps/DataManager.h"
 #include "data/maps/MapRequirementsInfo.h"
 #include "data/save/MapId.h"
@@ -25,6 +26,9 @@
 #include "level/GamePlayController.h"
 #include "meta/energy/EnergyManager.h"
 #include "shell/menus/MenuSystem.h"
+#include "tutorial/menu/FocusMaskManager.h"
+#include "tutorial/tutor/Tutor.h"
+#include "tutorial/tutor/TutorPointer.h"
 #include "world/upgrades/InfoBox.h"
 #include "world/upgrades/UpgradeMenu.h"
 
@@ -95,6 +99,28 @@ bool TapReaches(const engine::Object& object) {
     if (!hit) return false;
     const engine::Object& taken = hit->GetObject();
     return &taken == &object || taken.IsChildOf(object);
+}
+
+bool LevelRunning() {
+    const level::GamePlayController* running = level::GamePlayController::Instance.Get();
+    return running && !running->isGameFinished;
+}
+
+// Whether a lesson of the level list or its tabs still waits for its next button.
+bool MenuLessonRuns() {
+    for (const char* menu : {tutorial::FocusMaskManager::kLevelMenuName, "Slot", "Food", "Interior"})
+        if (tutorial::FocusMaskManager::Continues(menu)) return true;
+    return false;
+}
+
+// Where the lesson's hand touches, while it shows.
+std::optional<glm::vec2> LessonHand() {
+    const tutorial::FocusMaskManager* manager = tutorial::FocusMaskManager::Instance.Get();
+    const tutorial::Tutor* tutor = manager ? manager->GetTutor() : nullptr;
+    const auto* hand = tutor ? tutor->GetObject().FindInChildren<tutorial::TutorPointer>(true) : nullptr;
+    const engine::Object* tip = hand ? hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName) : nullptr;
+    if (!tip || !tip->ActiveInHierarchy()) return std::nullopt;
+    return tip->WorldPosition();
 }
 
 int Coins() {
@@ -215,6 +241,8 @@ void CampaignRun::StartWithPurse() {
     data::SaveManager::SetFirstOpen(true);
     data::SaveManager::SetTutorialDone(true);
     data::SaveManager::SaveIsMapPurchased(data::MapId::Text(settings_.map), true);
+    // The world map opens on the restaurant the player reached last.
+    data::SaveManager::SetLastUnlockedMapID(settings_.map);
     data::SaveManager::SetMoneyCount(data::MoneyType::Coin, settings_.coins);
     data::SaveManager::SetMoneyCount(data::MoneyType::Diamond, settings_.diamonds);
     engine::Time::SetScale(1);
@@ -226,13 +254,28 @@ void CampaignRun::StartWithPurse() {
                     settings_.diamonds, settings_.pace, settings_.upgrades ? "" : ", buying no upgrade"));
 }
 
-// A new player: the terms, the story, the first level and the level list's lessons.
+// A new player: the terms and the story, after which the first level starts by itself.
 void CampaignRun::StartFromSave() {
-    throw CommandFailed("the whole game is not played yet: name a MAP");
+    Say(fmt::format("the whole game from a new save, at {} taps a second{}", settings_.pace,
+                    settings_.upgrades ? "" : ", buying no upgrade"));
+    // The logo and the story come before the main menu and its menu stack.
+    for (const char* target : {"Approve", "SkipButton"}) {
+        driver_.PassUntil(
+            [&] {
+                const auto showing = FindShowing(target);
+                return !showing.empty() && TapReaches(*showing.front());
+            },
+            kScreenSeconds, fmt::format("{} did not show within reach", target));
+        Command tap{"tap", {target}, "campaign", 0};
+        driver_.Tap(tap);
+        driver_.PassSeconds(kMenuStepSeconds);
+    }
+    driver_.PassUntil(LevelRunning, kScreenSeconds, "the first level did not start after the story");
 }
 
 int CampaignRun::PlayMap(int map) {
-    OpenLevelList(map);
+    if (!LevelRunning()) OpenLevelList(map);
+    WriteCosts(map);
     int lastPlayed = 0;
     for (int level = 1; level <= kLevelsPerMap; ++level) {
         PlayLevel(map, level);
@@ -248,8 +291,74 @@ int CampaignRun::PlayMap(int map) {
     return stars;
 }
 
-bool CampaignRun::BuyMap(int) {
-    return false;
+// On the world map, by its island and the map window, with what was earned so far.
+// What buying everything of the map costs, and the next restaurant, for the balance plots.
+void CampaignRun::WriteCosts(int map) {
+    if (!csv_) return;
+    const data::DataManager tables(map);
+    const auto& items = tables.ItemInfoList();
+    const auto& slots = tables.SlotInfoList();
+    const auto sums = data::EconomyCalculator::SumTables(items ? &*items : nullptr, slots ? &*slots : nullptr);
+    int upgrades = 0;
+    for (int level : sums.coins) upgrades += level;
+    int decor = 0;
+    if (const auto& interiors = tables.InteriorInfoList())
+        for (const auto& row : interiors->InteriorInfos)
+            for (size_t level = 1; level < row.PriceInCoins.size() && level <= 3; ++level)
+                decor += row.PriceInCoins[level];
+    const data::MapRequirementsInfo* table = data::MapRequirementsInfo::Instance();
+    const int next = table && map < data::MapId::kTotalMapCount ? table->GetCoinByMapID(map + 1) : 0;
+    std::fputs(fmt::format("cost,{},,,,,,,,,,,,,{}\ndecor,{},,,,,,,,,,,,,{}\nnext,{},,,,,,,,,,,,,{}\n", map, upgrades,
+                           map, decor, map, next)
+                   .c_str(),
+               csv_.get());
+}
+
+bool CampaignRun::BuyMap(int map) {
+    const data::MapRequirementsInfo* table = data::MapRequirementsInfo::Instance();
+    if (!table || table->IsMapUnderConstruction(map)) {
+        Say(fmt::format("map {} is still being built: the game ends here", map));
+        return false;
+    }
+    const int stars = TotalStars(), needStars = table->GetStarByMapID(map);
+    const int needCoins = table->GetCoinByMapID(map), needDiamonds = table->GetDiamondByMapID(map);
+    if (stars < needStars || Coins() < needCoins || Diamonds() < needDiamonds) {
+        Say(fmt::format(
+            "map {} asks {} stars, {} coins and {} diamonds; the player has {}, {} and {}: the game ends here", map,
+            needStars, needCoins, needDiamonds, stars, Coins(), Diamonds()));
+        return false;
+    }
+    ReachWorldMap();
+    const std::string island = fmt::format("Location{}/Island/MapButton", table->GetMapIndexByMapID(map));
+    ScrollUntilReachable(island, kMapScroll, kMapSwipe, 0);
+    TapNamed(island);
+    TapNamed("BuyPopup/LevelWindow/MapInfoContainer/BuyButton");
+    const std::string name = data::MapId::Text(map);
+    driver_.PassUntil([&] { return data::SaveManager::GetIsMapPurchased(name); }, kScreenSeconds,
+                      fmt::format("map {} was not bought", map));
+    spent_ += needCoins;
+    Say(fmt::format("map {} bought for {} coins and {} diamonds with {} stars", map, needCoins, needDiamonds, stars));
+    if (csv_)
+        std::fputs(fmt::format("buy,{},,,,,,,,,{},{},{},map,{}\n", map, Coins(), Diamonds(), spent_, needCoins).c_str(),
+                   csv_.get());
+    return true;
+}
+
+// From the level list back to the world map, past whatever opens over it.
+void CampaignRun::ReachWorldMap() {
+    const long frames = std::lround(kScreenSeconds / Driver::kFrameSeconds);
+    for (long waited = 0; waited < frames;) {
+        const std::string top = TopName();
+        if (MenusSettled() && (top.empty() || top == shell::MenuSystem::kBaseMenuName)) {
+            driver_.PassSeconds(kSettleSeconds);
+            return;
+        }
+        if (MenusSettled()) engine::Input::Back();
+        const long step = std::lround(kMenuStepSeconds / Driver::kFrameSeconds);
+        driver_.RunFrames(step);
+        waited += step;
+    }
+    throw CommandFailed(fmt::format("the world map did not come back; {} is on top", TopName()));
 }
 
 int CampaignRun::PlayLevel(int map, int level) {
@@ -259,7 +368,7 @@ int CampaignRun::PlayLevel(int map, int level) {
         const int before = StarsOfLevel(map, level);
         const auto play = PlayOnce(map, level, failures + 1);
         if (!play) break;
-        if (StarsOfLevel(map, level) > before) {
+        if (play->level != level || StarsOfLevel(map, level) > before) {
             failures = 0;
             continue;
         }
@@ -273,9 +382,14 @@ int CampaignRun::PlayLevel(int map, int level) {
 }
 
 std::optional<CampaignPlay> CampaignRun::PlayOnce(int map, int level, int attempt) {
-    const int starsBefore = StarsOfLevel(map, level);
-    FillEnergy();
-    StartLevel(level);
+    // A lesson of the level list ends by starting the next level itself, a level not yet played:
+    // that level is played, and known by its number once it is over.
+    const bool startedByLesson = LevelRunning();
+    int starsBefore = startedByLesson ? 0 : StarsOfLevel(map, level);
+    if (!startedByLesson) {
+        FillEnergy();
+        StartLevel(level);
+    }
     const auto output = std::move(driver_.output_);
     driver_.output_ = [](const std::string&) {};
     try {
@@ -288,6 +402,7 @@ std::optional<CampaignPlay> CampaignRun::PlayOnce(int map, int level, int attemp
     driver_.output_ = output;
     level::GamePlayController* running = level::GamePlayController::Instance.Get();
     if (!running) throw CommandFailed(fmt::format("level {} of map {} was left before its end", level, map));
+    if (running->LastPlayedLevelID() >= 0) level = running->LastPlayedLevelID() + 1;
     CampaignPlay play;
     play.map = map;
     play.level = level;
@@ -330,6 +445,8 @@ std::pair<int, int> CampaignRun::PriceOf(int map) const {
 }
 
 void CampaignRun::Shop(int map, int saveFor) {
+    // The lesson's cover lets only its own button be tapped, and it may have started a level.
+    if (MenuLessonRuns() || LevelRunning()) return;
     while (auto purchase = NextPurchase(map, PriceOf(saveFor))) Buy(*purchase);
     if (FindShowing(kLevelTab).empty()) return;
     TapNamed(kLevelTab);
@@ -419,7 +536,7 @@ void CampaignRun::Buy(const Purchase& purchase) {
 }
 
 void CampaignRun::OpenLevelList(int map) {
-    WaitForScreen(shell::MenuSystem::kBaseMenuName, kScreenSeconds);
+    ReachWorldMap();
     const data::MapRequirementsInfo* table = data::MapRequirementsInfo::Instance();
     const int index = table ? table->GetMapIndexByMapID(map) : map;
     const std::string island = fmt::format("Location{}/Island/MapButton", index);
@@ -439,7 +556,10 @@ void CampaignRun::BackToLevelList() {
     const long frames = std::lround(kScreenSeconds * 3 / Driver::kFrameSeconds);
     for (long waited = 0; waited < frames;) {
         const std::string top = TopName();
-        if (top == shell::MenuSystem::kLevelMenuName && MenusSettled()) return;
+        if (top == shell::MenuSystem::kLevelMenuName && MenusSettled()) {
+            FollowMenuLessons();
+            return;
+        }
         if (MenusSettled() && top == shell::MenuSystem::kRestartMenuName) {
             const auto continues = FindShowing("RestartMenu/RestartWindow/Buttons/ContinueButton");
             if (!continues.empty() && Interactable(*continues.front()))
@@ -504,17 +624,42 @@ void CampaignRun::FillEnergy() {
         throw CommandFailed("the energy did not come back while the player was away");
 }
 
-void CampaignRun::FollowMenuLessons() {}
+// The level list's lessons walk a newcomer through a free upgrade in each tab and on to the next
+// level: the player taps where the hand points until the lesson is over.
+void CampaignRun::FollowMenuLessons() {
+    driver_.PassSeconds(kSettleSeconds);  // a lesson shows its first step a moment after the list
+    const long frames = std::lround(kScreenSeconds * 3 / Driver::kFrameSeconds);
+    for (long waited = 0; waited < frames && MenuLessonRuns() && !LevelRunning();) {
+        const auto hand = LessonHand();
+        if (hand && MenusSettled()) {
+            driver_.TapAt(engine::Screen::ToPixels(*hand));
+            driver_.PassSeconds(kMenuStepSeconds);
+            waited += std::lround(kMenuStepSeconds / Driver::kFrameSeconds) + 2;
+            continue;
+        }
+        const long step = std::lround(kLookSeconds / Driver::kFrameSeconds);
+        driver_.RunFrames(step);
+        waited += step;
+    }
+    if (MenuLessonRuns() && !LevelRunning()) throw CommandFailed("the level list's lesson did not go on by its hand");
+}
 
 void CampaignRun::TapNamed(const std::string& target) {
     // Screens lay out and fade in over a few frames: wait until a finger would reach it.
-    driver_.PassUntil(
-        [&] {
-            if (!MenusSettled()) return false;
-            const auto showing = FindShowing(target);
-            return !showing.empty() && TapReaches(*showing.front());
-        },
-        kScreenSeconds, fmt::format("{} did not show within reach", target));
+    const auto reachable = [&] {
+        if (!MenusSettled()) return false;
+        const auto showing = FindShowing(target);
+        return !showing.empty() && TapReaches(*showing.front());
+    };
+    const long frames = std::lround(kScreenSeconds / Driver::kFrameSeconds);
+    for (long i = 0; i < frames && !reachable(); ++i) driver_.RunFrames(1);
+    if (!reachable()) {
+        if (std::getenv("GRILLMONT_BOT_TRACE")) driver_.Print(PrintTree());
+        const auto showing = FindShowing(target);
+        const engine::Graphic* hit = showing.empty() ? nullptr : engine::Input::Hit(Centre(*showing.front()));
+        throw CommandFailed(fmt::format("{} did not come within reach; {} is on top{}", target, TopName(),
+                                        hit ? ", under " + hit->GetObject().Path() : std::string()));
+    }
     Command tap{"tap", {target}, "campaign", 0};
     driver_.Tap(tap);
     driver_.PassSeconds(kMenuStepSeconds);
@@ -548,7 +693,11 @@ void CampaignRun::ScrollUntilReachable(const std::string& target, const std::str
         DragFrom(from, glm::vec2(-sign * dx, sign * dy));
         driver_.PassSeconds(kMenuStepSeconds * 2);
     }
-    throw CommandFailed(fmt::format("{} could not be scrolled within reach", target));
+    const auto targets = FindAny(target);
+    const engine::Graphic* hit = targets.empty() ? nullptr : engine::Input::Hit(Centre(*targets.front()));
+    throw CommandFailed(fmt::format("{} could not be scrolled within reach (it stands at {}{})", target,
+                                    targets.empty() ? std::string("?") : RectText(*targets.front()),
+                                    hit ? ", under " + hit->GetObject().Path() : std::string()));
 }
 
 void CampaignRun::DragFrom(glm::vec2 start, glm::vec2 delta) {

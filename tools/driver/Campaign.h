@@ -73,6 +73,7 @@ private:
     void StartWithPurse();
     int PlayMap(int map);
     bool BuyMap(int map);
+    void WriteCosts(int map);
     int PlayLevel(int map, int level);
     std::optional<CampaignPlay> PlayOnce(int map, int level, int attempt);
     // Buys what it can, keeping back the price of the map `saveFor` (none for 0).
@@ -85,6 +86,7 @@ private:
     void StartLevel(int level);
     void FillEnergy();
     void FollowMenuLessons();
+    void ReachWorldMap();
 
     void TapNamed(const std::string& target);
     bool TryTap(const std::string& target);

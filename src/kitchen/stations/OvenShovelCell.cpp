@@ -57,8 +57,25 @@ void OvenShovelCell::SlideTo(glm::vec2 from, glm::vec2 to, CellAnimState done) {
             if (root) root->SetPosition(glm::vec2(position));
         },
         [self, done] {
-            if (self) self->SetCellAnimState(done);
+            if (self) self->SlideEnded(done);
         }));
+}
+
+void OvenShovelCell::SlideEnded(CellAnimState done) {
+    SetCellAnimState(done);
+    if (!unlockWhenHome) return;
+    DragAndDropItem* item = unlockWhenHome.Get();
+    unlockWhenHome = nullptr;
+    BurnableItemCell::UnlockItem(item);
+}
+
+void OvenShovelCell::UnlockItem(DragAndDropItem* draggedItem) {
+    // Whoever is told the item is ready, the guide's hand among them, must find it where it stops.
+    if (IsSliding()) {
+        unlockWhenHome = draggedItem;
+        return;
+    }
+    BurnableItemCell::UnlockItem(draggedItem);
 }
 
 void OvenShovelCell::Flushed() {
@@ -69,6 +86,7 @@ void OvenShovelCell::Flushed() {
 void OvenShovelCell::ResetToBaseTransform() {
     // A slide still running would carry the shovel back into the oven.
     StopRoutine(slide);
+    unlockWhenHome = nullptr;
     if (auto* root = RootTransform()) root->SetPosition(initialPos);
 }
 

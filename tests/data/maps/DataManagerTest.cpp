@@ -112,6 +112,10 @@ TEST_F(DataManagerTest, FirstOpenOfAMapSavesRecordsForEveryLevelAndKind) {
 }
 
 TEST_F(DataManagerTest, AMapWithoutDataAnswersEmptyAndSavesNothing) {
+    // Every shipped map has its tables: this one is played from an empty assets folder.
+    TempFolder assets{"data-manager-no-assets"};
+    engine::Assets::SetRoot(assets.Path());
+    ParsedAssets::Clear();
     const DataManager map(2);
     EXPECT_FALSE(map.foodTypeMap);
     EXPECT_FALSE(map.levelUnlockInfo);

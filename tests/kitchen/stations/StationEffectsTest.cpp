@@ -154,7 +154,7 @@ TEST_F(StationEffectsTest, ABurningItemPulsesAndASlowBurnFadesItsLookIn) {
     EXPECT_NEAR(halloumi.ItemImage()->color.a, 1, 1e-3f);
 }
 
-TEST_F(StationEffectsTest, TheOvenShovelSlidesInAndEmptyingBringsItHomeForGood) {
+TEST_F(StationEffectsTest, TheOvenShovelSlidesInAndEmptyingBringsItHomeForGoodAndFreesTheItemOnlyThere) {
     auto& oven = Station<OvenShovelCell>("Level/Ovens/Oven/Shovel");
     auto& shovel = At("Level/Ovens/Oven/Shovel");
     auto& pizza = Spawn<BurnableItem>("BurnablePlate_0");
@@ -170,10 +170,13 @@ TEST_F(StationEffectsTest, TheOvenShovelSlidesInAndEmptyingBringsItHomeForGood) 
     ASSERT_TRUE(oven.PlaceItemForCells(&next));
     Seconds(0.5);
     EXPECT_NEAR(shovel.GetTransform().position.x, 170, 1e-3f);
-    Steps(31);  // cooked: out again
-    Seconds(0.5);
+    Steps(26);  // cooked a tenth of a second ago: on its way out
     EXPECT_TRUE(next.isPrepared);
+    EXPECT_TRUE(oven.IsSliding());
+    EXPECT_TRUE(next.RaycastLock());  // no tap, nor the guide's hand, finds it on its way out
+    Seconds(0.5);
     EXPECT_NEAR(shovel.GetTransform().position.x, 0, 1e-3f);
+    EXPECT_FALSE(next.RaycastLock());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 
+#include "../../engine/storage/AssetsWithoutMap.h"
 #include "../../engine/storage/TempFolder.h"
 #include "bundle/BundlePacker.h"
 #include "driver/Driver.h"
@@ -135,8 +136,17 @@ TEST(FixtureMapTest, ReachedBoughtDownloadedAgainAfterABreakAndPlayed) {
     const fs::path cloud = folder.Path() / "cloud";
     const fs::path data = folder.Path() / "data";
     WriteFixtureMap(folder.Path() / "fixture");
+    // The game as it was before map 2 shipped with it, started from that folder.
+    const fs::path game = folder.Path() / "game";
+    testing_support::LinkAssetsWithoutMap(game, "Map02");
     for (const char* shipped : {"Data/Map02", "Prefabs/Map02", "GameCanvas/Map02.xml"})
-        ASSERT_FALSE(fs::exists(kAssets / shipped)) << "the fixture restaurant must not ship with the game";
+        ASSERT_FALSE(fs::exists(game / "assets" / shipped)) << "the fixture restaurant must not ship with the game";
+    const fs::path workingFolder = fs::current_path();
+    fs::current_path(game);
+    struct BackHome {
+        fs::path to;
+        ~BackHome() { fs::current_path(to); }
+    } backHome{workingFolder};
     tools::BundlePacker::PackMap((folder.Path() / "fixture").string(), 2, (cloud / "storage/ANDROID/1.3").string());
     folder.Write("cloud/remote-config.txt", std::string("general_map_economy = ") + kOpening + "\n");
 

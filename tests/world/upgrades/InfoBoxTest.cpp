@@ -1,7 +1,10 @@
 // The info box: what it shows of a thing, what buying charges and records, and the timed interior
 // upgrades it starts and finishes.
 
+#include "../../engine/storage/AssetsWithoutMap.h"
+#include "../../engine/storage/TempFolder.h"
 #include "UpgradeMenuFixture.h"
+#include "data/bundles/ParsedAssets.h"
 #include "data/upgrades/LevelBasedUpgradeDatas.h"
 #include "engine/core/Object.h"
 #include "tutorial/menu/FocusMaskManager.h"
@@ -180,6 +183,9 @@ TEST_F(UpgradeMenuTest, TimeAwayFinishesOverdueUpgradesOnceAndShortensTheOthers)
 }
 
 TEST_F(UpgradeMenuTest, EntriesOfAMapNotHereYetOrOfAnUnknownObjectWait) {
+    testing_support::TempFolder game{"upgrade-menu-before-map-2"};
+    engine::Assets::SetRoot(testing_support::LinkAssetsWithoutMap(game.Path(), "Map02"));
+    data::ParsedAssets::Clear();
     const engine::Date past = engine::Clock::Now() - std::chrono::hours(10);
     ActiveUpgrades running;
     running.Add(data::SavedUpgradeObject(2, "LevelTime_0"), past);
