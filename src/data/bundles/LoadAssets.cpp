@@ -73,6 +73,10 @@ bool LoadAssets::IsBundleFile(const std::string& path) const {
     return below.find(BundleFolderText()) != std::string::npos && below.find(kExcludedText) == std::string::npos;
 }
 
+void LoadAssets::ProcessFile(const std::string& path) {
+    engine::Log::Error("Processed file '{}'.", path);
+}
+
 void LoadAssets::ProcessDirectory(const std::string& targetDirectory) {
     const auto entries = SortedEntries(targetDirectory);
     for (const auto& entry : entries) {

@@ -47,6 +47,9 @@ public:
     void Download(const std::string& firebaseFolderPath, std::function<void(std::string bytes)> callback,
                   std::function<void(int64_t bytesTransferred, int64_t totalByteCount)> action);
 
+    // Notes a processed file in the log, at the error level so that it stands out.
+    static void ProcessFile(const std::string& path);
+
 protected:
     void Start() override;
     void OnDestroy() override;

@@ -19,6 +19,10 @@ public:
     void GetCompletedMapsCount();
     // Purchased maps are read from the save where they are needed; nothing is collected.
     void UpdatePurchasedMaps() {}
+    // Sign-in state is the login system's own; nothing is collected.
+    void CheckForFacebookSingIn() {}
+    // Three-star levels are counted by the map records themselves; nothing is collected.
+    void CountOfDiff3Star() {}
 
     static void Describe(engine::Fields<GeneralDataCollecter>& fields) { fields.ExecutionOrder(kExecutionOrder); }
 

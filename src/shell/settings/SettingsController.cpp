@@ -36,6 +36,8 @@ ENGINE_TYPE(SettingsController);
 void SettingsController::Describe(engine::Fields<SettingsController>& fields) {
     fields.Call("SetMusicLevel", &SettingsController::SetMusicLevel);
     fields.Call("SetSoundFXLevel", &SettingsController::SetSoundFXLevel);
+    fields.Call("PlaySoundEffectForSettings", &SettingsController::PlaySoundEffectForSettings);
+    fields.Call("ChangeQualitySetting", &SettingsController::ChangeQualitySetting);
 }
 
 void SettingsController::Awake() {

@@ -36,6 +36,9 @@ public:
     void SetSoundFXLevel(float soundLvl);
     void ChangeLanguage(int langID);
     void SaveSliderSettings() const;
+    // The settings' own click has no sound of its own, and the game has one quality: both do nothing.
+    void PlaySoundEffectForSettings() {}
+    void ChangeQualitySetting(int) {}
 
 protected:
     void Awake() override;

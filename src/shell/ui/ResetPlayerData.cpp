@@ -1,0 +1,7 @@
+#include "ResetPlayerData.h"
+
+namespace shell {
+
+ENGINE_TYPE(ResetPlayerData);
+
+}  // namespace shell
