@@ -102,7 +102,7 @@ protected:
             commerce::ABTestManager::Instance->GetABTestData(tutorial::TutorialStateList::kTutorExperiment);
         ASSERT_TRUE(joined && joined->isActive && joined->index == tutorIndex);
     }
-    // The experiment as the player's save keeps it from an earlier session.
+    // The experiment as the player's save keeps it from an earlier visit to the game.
     static void JoinTutorExperiment(int index) {
         commerce::ABTestData test;
         test.id = tutorial::TutorialStateList::kTutorExperiment;
