@@ -2,13 +2,16 @@
 
 #include "kitchen/core/DragAndDropCell.h"
 #include "kitchen/core/DragAndDropItem.h"
+#include "kitchen/holders/PrepCondItemHolderCell.h"
 #include "kitchen/plates/LocationHolder.h"
 #include "kitchen/plates/LocationHolderManager.h"
 #include "kitchen/plates/PlateCell.h"
 #include "kitchen/plates/RollablePlateCell.h"
 #include "kitchen/stations/BurnableItem.h"
 #include "kitchen/stations/DonerMachine.h"
+#include "kitchen/stations/BurnableItemCell.h"
 #include "kitchen/stations/OneTapCell.h"
+#include "kitchen/stations/PreparedItem.h"
 #include "kitchen/stations/SlotPreparedOneTapCell.h"
 #include "kitchen/stations/SwipeListener.h"
 #include "kitchen/stations/TapBehaviour.h"
@@ -82,6 +85,25 @@ std::optional<glm::vec2> AwaitedStroke(const kitchen::DonerMachine& doner) {
     return ready->IsSlice() ? glm::vec2(0, -kStrokeLength) : glm::vec2(-kStrokeLength, 0);
 }
 
+// Whether one of the cell's target groups has a free holder that keeps this item as it is cooked.
+bool HasWarmerFor(const DragAndDropCell& cell, DragAndDropItem& item) {
+    for (const auto& group : cell.InitialTargetCell()) {
+        if (!group) continue;
+        for (auto* holder : group->GetObject().FindAllInChildren<kitchen::PrepCondItemHolderCell>()) {
+            const engine::Object* root = holder->RootTransform();
+            if (holder->ActiveAndEnabled() && root && !root->FindInChildren<DragAndDropItem>() &&
+                holder->CanAcceptItem(&item))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool IsCooked(const DragAndDropItem& item) {
+    const auto* prepared = dynamic_cast<const kitchen::PreparedItem*>(&item);
+    return prepared && prepared->isPrepared && !IsBurnt(item);
+}
+
 // Whether every location that the order fills holds something on the plate.
 bool HoldsAllOf(const PlateCell& plate, const PlateCell& order) {
     for (size_t index = 0; index < LocationCount(order); ++index)
@@ -105,6 +127,7 @@ std::optional<Action> Planner::Next(level::GamePlayController& level, float now)
     Look(level);
     if (auto serve = Serve(now)) return serve;
     if (auto bin = BinBurnt(now)) return bin;
+    if (auto warm = KeepWarm(now)) return warm;
     for (DragAndDropItem* wanted : wanted_)
         if (auto step = Advance(*wanted, now)) return step;
     return std::nullopt;
@@ -153,6 +176,19 @@ std::optional<Action> Planner::BinBurnt(float now) {
     for (const Item& burnt : items_)
         if (burnt.tappable && IsBurnt(*burnt.item) && !Resting(burnt.item->GetObject(), now))
             return Make(Action::Kind::DoubleTap, burnt.item->GetObject(), "bin a burnt item");
+    return std::nullopt;
+}
+
+// A cooked item on a station where it would burn goes on at once when the station also sends to a
+// holder that keeps it: the tap takes it through the holder onto a plate if one waits for it, and
+// otherwise leaves it there, safe, until one does.
+std::optional<Action> Planner::KeepWarm(float now) {
+    for (const Item& cooked : items_) {
+        if (!cooked.tappable || !IsCooked(*cooked.item) || Resting(cooked.item->GetObject(), now)) continue;
+        if (!dynamic_cast<const kitchen::BurnableItemCell*>(cooked.cell)) continue;
+        if (HasWarmerFor(*cooked.cell, *cooked.item))
+            return Make(Action::Kind::Tap, cooked.item->GetObject(), "keep a cooked item warm");
+    }
     return std::nullopt;
 }
 

@@ -40,12 +40,13 @@ struct Action {
 // Picks the next tap in a running level the way a player would think about it: serve what is
 // ready, to the least patient first; otherwise bring a waiting order's dish one step on (send a
 // cooked or raw content to a plate that still lacks it, lay a plate, start cooking something
-// nobody is making yet, send something to a cutting board and chop it); bin what has burnt. A dish
-// that itself goes onto a dish (a wrap onto a tray) is built the same way first, and rolled with a
-// swipe once it holds what the order shows; a swipe-worked dispenser is stroked the way its phase
-// asks. What a dispenser makes, where a cell sends what it holds and which plates a group holds are
-// read from the kitchen itself, and items are compared with the orders by the game's own order
-// matching, so nothing here knows a particular map.
+// nobody is making yet, send something to a cutting board and chop it); bin what has burnt; move
+// cooked food off a station where it would burn when that station also sends to holders that keep
+// cooked food. A dish that itself goes onto a dish (a wrap onto a tray) is built the same way first,
+// and rolled with a swipe once it holds what the order shows; a swipe-worked dispenser is stroked
+// the way its phase asks. What a dispenser makes, where a cell sends what it holds and which plates
+// a group holds are read from the kitchen itself, and items are compared with the orders by the
+// game's own order matching, so nothing here knows a particular map.
 class Planner {
 public:
     // The next action, or none when waiting is best. `now` is the level's game time.
@@ -69,6 +70,7 @@ private:
     void Look(level::GamePlayController& level);
     std::optional<Action> Serve(float now);
     std::optional<Action> BinBurnt(float now);
+    std::optional<Action> KeepWarm(float now);
     std::optional<Action> Advance(kitchen::DragAndDropItem& wanted, float now);
     std::optional<Action> AdvanceDish(kitchen::DragAndDropItem& wanted, kitchen::PlateCell& order, float now);
     std::optional<Action> Supply(const kitchen::DragAndDropItem& content, const engine::Object* destination, float now);

@@ -18,6 +18,7 @@
 #include "engine/ui/Screen.h"
 #include "kitchen/core/DragAndDropCell.h"
 #include "kitchen/core/DragAndDropItem.h"
+#include "kitchen/plates/PlateCell.h"
 #include "level/GamePlayController.h"
 #include "shell/menus/MenuSystem.h"
 #include "tutorial/DisposeState.h"
@@ -32,6 +33,7 @@ namespace {
 
 constexpr double kDefaultTapsPerSecond = 2.5;
 constexpr double kDoubleTapGapSeconds = 0.1;
+// A swipe across a wrap: this far to the right, in this many moves of a frame each.
 constexpr double kLookAgainSeconds = 0.1;
 // While `tappables watch` runs, the tap targets are looked at this often during play.
 constexpr double kTappableWatchSeconds = 0.5;
@@ -58,6 +60,18 @@ bool OneOf(const std::string& name, std::initializer_list<const char*> names) {
     for (const char* candidate : names)
         if (name == candidate) return true;
     return false;
+}
+
+// The pixel at the centre of a wrap's plate, if a finger put there reaches the wrap at all: its
+// dish lies over the plate's own image, and either takes the swipe.
+std::optional<glm::vec2> SwipePixel(const engine::Object& target) {
+    const auto* plate = target.Get<kitchen::PlateCell>();
+    const engine::Object* root = plate ? plate->RootTransform() : nullptr;
+    const auto corners = target.WorldCorners();
+    const glm::vec2 pixel = engine::Screen::ToPixels((corners[0] + corners[2]) * 0.5f);
+    const engine::Graphic* hit = engine::Input::Hit(engine::Screen::ToCanvas(pixel));
+    if (!hit || !root || !hit->GetObject().IsChildOf(*root)) return std::nullopt;
+    return pixel;
 }
 
 // The pixel at the centre of the object, if a tap there reaches it.
@@ -237,7 +251,10 @@ void Driver::Autoplay(const Command& command) {
         }
         engine::Object& target = *action->target;
         if (Tracing()) std::fprintf(stderr, "%.1f %s %s\n", played, action->reason.c_str(), target.Path().c_str());
-        const auto pixel = TapPixel(target);
+        const bool swipe = action->kind == bot::Action::Kind::Swipe;
+        // A wrap is stroked wherever its fillings leave it uncovered; anything else at its centre.
+        auto pixel = swipe ? SwipePixel(target) : std::nullopt;
+        if (!pixel) pixel = TapPixel(target);
         if (!pixel) {  // covered: a finger cannot reach it now
             planner.Tried(*action, float(played));
             pass(1);
@@ -245,13 +262,14 @@ void Driver::Autoplay(const Command& command) {
         }
         const engine::Object* before = RootParent(target);
         long used = 2;
-        if (action->kind == bot::Action::Kind::Swipe) {
+        if (swipe) {
             const glm::vec2 centre = engine::Screen::ToCanvas(*pixel);
             StrokeFrom(*pixel, engine::Screen::ToPixels(centre + action->stroke));
             used = kStrokeFrames + 2;
             ++taps;
             played += static_cast<double>(used) * kFrameSeconds;
             pass(std::max(0L, framesPerTap - used));
+            planner.Tried(*action, float(played));  // rolled, it is not asked again; unrolled, it rests
             continue;
         }
         TapAt(*pixel);
