@@ -12,6 +12,7 @@
 #include "data/upgrades/InteriorTypeMap.h"
 #include "data/upgrades/LevelBasedUpgradeInfo.h"
 #include "data/upgrades/SlotUpgradeStartMap.h"
+#include "tutorial/TutorialInfo.h"
 
 ENGINE_TYPE(data::ItemInfoList);
 ENGINE_TYPE(data::SlotInfoList);
@@ -26,3 +27,4 @@ ENGINE_TYPE(data::LevelBasedUpgradeInfo);
 ENGINE_TYPE(data::SlotLevelBasedUpgradeInfo);
 ENGINE_TYPE(data::LevelInfoList);
 ENGINE_TYPE(data::MapRequirementsInfo);
+ENGINE_TYPE(tutorial::TutorialInfo);

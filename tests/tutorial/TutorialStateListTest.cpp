@@ -10,11 +10,13 @@
 #include "commerce/abtests/ABTestManager.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "tutorial/DisposeState.h"
 #include "tutorial/OneTapCellState.h"
 #include "tutorial/RollState.h"
 #include "tutorial/TalkStates.h"
+#include "tutorial/TutorialInfo.h"
 #include "tutorial/WaitNewCustomer.h"
 #include "tutorial/WaitPrepareState.h"
 
@@ -91,6 +93,23 @@ TEST(TutorialStateListTest, LevelsThatTeachNothingAndKeysBeyondTwoDigitsHaveNoCh
         EXPECT_EQ(TutorialStateList::GetState(map, level), nullptr) << TutorialStateList::Key(map, level);
     EXPECT_EQ(TutorialStateList::Key(10, 1), "10_01");
     EXPECT_EQ(TutorialStateList::Key(1, 100), "01_100");
+}
+
+TEST(TutorialStateListTest, TheFirstFormOfLessonDataStillLoadsWithItsLists) {
+    auto node = engine::ParseXml(R"(<TutorialInfo>
+        <TutorialList LevelID="3" TutorialItems="Plate_0, Food_1" CustomerOrderFinishIndexes="0, 2"/>
+        <TutorialList LevelID="8" TutorialItems="Drink_0" CustomerOrderFinishIndexes="1"/>
+      </TutorialInfo>)",
+                                 "t");
+    TutorialInfo info;
+    engine::ReadRecord(info, node);
+    ASSERT_EQ(info.TutorialList.size(), 2u);
+    const TutorialInfo copy = info;
+    info.TutorialList[0].TutorialItems.clear();
+    EXPECT_EQ(copy.TutorialList[0].LevelID, 3);
+    EXPECT_EQ(copy.TutorialList[0].TutorialItems.size(), 2u) << "a copy keeps its own lists";
+    EXPECT_EQ(copy.TutorialList[0].CustomerOrderFinishIndexes, (std::vector<int>{0, 2}));
+    EXPECT_EQ(copy.TutorialList[1].TutorialItems[0].ToString(), "Drink_0");
 }
 
 TEST(TutorialStateListTest, EveryLookupHandsOutTheSameStepsFreshlyLinked) {

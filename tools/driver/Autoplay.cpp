@@ -169,13 +169,22 @@ void Driver::FollowStroke(glm::vec2 from) {
 }
 
 void Driver::Autoplay(const Command& command) {
-    constexpr const char* kUsage = "usage: autoplay [TAPS_PER_S] [win]";
-    if (command.args.size() > 2) throw CommandFailed(kUsage);
+    constexpr const char* kUsage = "usage: autoplay [TAPS_PER_S] [win] [popups]";
+    if (command.args.size() > 3) throw CommandFailed(kUsage);
     double pace = kDefaultTapsPerSecond;
     if (!command.args.empty() && (!engine::text::ParseFloat(command.args[0], pace) || pace <= 0))
         throw CommandFailed("autoplay needs a positive number of taps a second");
-    const bool mustWin = command.args.size() == 2;
-    if (mustWin && command.args[1] != "win") throw CommandFailed(kUsage);
+    bool mustWin = false;
+    bool stopAtPopups = false;
+    for (size_t i = 1; i < command.args.size(); ++i) {
+        if (command.args[i] == "win") {
+            mustWin = true;
+        } else if (command.args[i] == "popups") {
+            stopAtPopups = true;
+        } else {
+            throw CommandFailed(kUsage);
+        }
+    }
     level::GamePlayController* level = level::GamePlayController::Instance.Get();
     if (!level || level->isGameFinished) throw CommandFailed("no level is running");
 
@@ -204,6 +213,7 @@ void Driver::Autoplay(const Command& command) {
         if (OneOf(top,
                   {level::GamePlayController::kMoreCustomersOfferName,
                    level::GamePlayController::kSecondChanceOfferName, level::GamePlayController::kLevelUpPopupName})) {
+            if (stopAtPopups) break;
             engine::Input::Back();  // decline, or go on to the end screen
             pass(framesPerTap);
             ++taps;

@@ -47,7 +47,7 @@ public:
 
     const std::vector<engine::Ref<world::SlotUpgrader>>& InitialTargetCell() const { return initialTargetCell; }
     bool HasTargetGroups() const { return !initialTargetCell.empty(); }
-    void SetPlaceItemEnabled(bool enabled) { PlaceItemEnabled = enabled; }
+    void SetPlaceItemEnabled(bool bol) { PlaceItemEnabled = bol; }
 
     CellType cellType = CellType::DropOnly;
     bool PlaceItemEnabled = true;

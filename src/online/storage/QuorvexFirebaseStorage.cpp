@@ -139,7 +139,7 @@ engine::Routine QuorvexFirebaseStorage::DownloadFromFirebaseStorageWithStream(st
 
 void QuorvexFirebaseStorage::DownloadToPathFromFirebaseStorage(std::string_view firebaseFolderPath,
                                                                std::string_view downloadPath, DoneCallback callback) {
-    engine::Log::Info("QuorvexFirebaseStorage: Start downloading image {} from the cloud", firebaseFolderPath);
+    engine::Log::Info("QuorvexFirebaseStorage: Start downloading image {} from Firebase", firebaseFolderPath);
     const auto local = LocalPathInsideDataFolder(downloadPath);
     if (!local) {
         engine::Log::Warning("QuorvexFirebaseStorage: {} is no file of the data folder", downloadPath);

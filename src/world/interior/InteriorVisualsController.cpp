@@ -148,13 +148,12 @@ void InteriorVisualsController::StartUpgradeCoroutines() {
     }
 }
 
-engine::Routine InteriorVisualsController::UnderUpdateProcess(data::UpgradableObject thing, int mapID,
-                                                              int remainingTime) {
+engine::Routine InteriorVisualsController::UnderUpdateProcess(data::UpgradableObject thing, int mapID, int remaining) {
     co_await engine::EndOfFrame();
     data::DataManager dataManager(mapID);
     InteriorVisualsParent::OnConstImageControl.Raise(thing, mapID, true);
     const int startLevel = dataManager.UpgradeInfo() ? thing.GetUpgradeLevel(*dataManager.UpgradeInfo()) : 0;
-    co_await engine::Seconds(static_cast<float>(remainingTime));
+    co_await engine::Seconds(static_cast<float>(remaining));
     dataManager.SetTheData(mapID);
     // Finished early for diamonds, or applied by another wait meanwhile.
     if (!dataManager.UpgradeInfo() || thing.GetUpgradeLevel(*dataManager.UpgradeInfo()) != startLevel) co_return;

@@ -52,7 +52,7 @@ public:
     void StartUpgradeCoroutines();
     // Applies one finished upgrade on its map.
     void PerformUpdate(const data::UpgradableObject& thing, int mapID, data::DataManager& dataManager);
-    engine::Routine UnderUpdateProcess(data::UpgradableObject thing, int mapID, int remainingTime);
+    engine::Routine UnderUpdateProcess(data::UpgradableObject thing, int mapID, int remaining);
     void OnDictionaryChange(const ActiveUpgrades& newDict);
 
 protected:
