@@ -153,6 +153,8 @@ public:
     // Read and write access under the names the rest of the game uses.
     bool IsGameFinished() const { return isGameFinished; }
     bool IsLevelPassed() const { return isLevelPassed; }
+    // The end screen has opened and the play's stars, streaks and totals are saved.
+    bool RecordsWritten() const { return recordsWritten; }
     int LevelUpCoin() const { return levelUpCoin; }
     void SetLevelUpCoin(int value) { levelUpCoin = value; }
     int LevelUpDiamond() const { return levelUpDiamond; }

@@ -39,6 +39,8 @@ constexpr double kLookAgainSeconds = 0.1;
 constexpr double kTappableWatchSeconds = 0.5;
 // Beyond the level's own length: the offers, the walks out and the end screens.
 constexpr double kGraceSeconds = 120;
+// The end screen fades in before it saves the play.
+constexpr double kRecordsSeconds = 5;
 // A swipe presses, strokes over this many frames and lifts.
 constexpr int kStrokeFrames = 6;
 
@@ -295,6 +297,14 @@ void Driver::Autoplay(const Command& command) {
         if (action->target && before && RootParent(*action->target) == before) planner.Tried(*action, float(played));
     }
     level = level::GamePlayController::Instance.Get();
+    // A script may leave the level at once: let the end screen save the play first.
+    if (level && !stopAtPopups)
+        PassUntil(
+            [] {
+                const auto* running = level::GamePlayController::Instance.Get();
+                return !running || running->RecordsWritten();
+            },
+            kRecordsSeconds, "the end screen saved no records");
     const bool passed = level && level->IsLevelPassed();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     Print(fmt::format(

@@ -75,6 +75,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"upgrade", &Driver::Upgrade},
         {"tappables", &Driver::Tappables},
         {"campaign", &Driver::Campaign},
+        {"call", &Driver::Call},
     };
 }
 

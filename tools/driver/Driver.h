@@ -74,6 +74,7 @@ private:
     void Relaunch(const Command& command);
     void Monkey(const Command& command);
     void Show(const Command& command);
+    void Call(const Command& command);
     void Level(const Command& command);
     void Upgrade(const Command& command);
     void Autoplay(const Command& command);

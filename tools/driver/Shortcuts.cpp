@@ -106,6 +106,33 @@ void Driver::Show(const Command& command) {
               fmt::format("{} did not show", name));
 }
 
+// Runs an operation that scene wiring may bind to a control but nothing in the game calls, on the
+// first active object whose path ends with the target.
+void Driver::Call(const Command& command) {
+    if (command.args.size() != 2) throw CommandFailed("usage: call TARGET KIND.OPERATION");
+    const std::string& call = command.args[1];
+    const size_t dot = call.find('.');
+    if (dot == std::string::npos) throw CommandFailed("usage: call TARGET KIND.OPERATION");
+    const std::string kind = call.substr(0, dot);
+    const std::string operationName = call.substr(dot + 1);
+    for (engine::Object* object : FindAny(command.args[0])) {
+        if (!object->ActiveInHierarchy()) continue;
+        for (size_t i = 0; i < object->ComponentCount(); ++i) {
+            engine::Component& component = object->ComponentAt(i);
+            const engine::TypeInfo* type = component.Type();
+            if (!type || type->name != kind) continue;
+            const engine::OperationInfo* operation = type->FindOperation(operationName);
+            if (!operation) throw CommandFailed(fmt::format("{} has no operation {}", kind, operationName));
+            if (operation->argument != engine::CallArgument::Kind::None)
+                throw CommandFailed(fmt::format("{} takes an argument", call));
+            operation->invoke(type->castComponent(component), engine::CallArgument{});
+            RunFrames(1);
+            return;
+        }
+    }
+    throw CommandFailed(fmt::format("no active {} with a {}", command.args[0], kind));
+}
+
 }  // namespace driver
 
 namespace driver {

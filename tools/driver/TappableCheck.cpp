@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <array>
@@ -103,6 +104,27 @@ std::array<glm::vec2, 5> FingerPoints(const engine::Rect& area) {
             centre + glm::vec2(-half.x, half.y), centre + glm::vec2(half.x, half.y)};
 }
 
+// The same square on a turned rectangle (a wobbling item): along its own sides, so that the
+// corners of its upright bounds, which nothing covers, are not taken for a finger's reach.
+std::array<glm::vec2, 5> FingerPoints(const std::array<glm::vec2, 4>& corners) {
+    const glm::vec2 centre = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+    const glm::vec2 sideA = corners[1] - corners[0];
+    const glm::vec2 sideB = corners[3] - corners[0];
+    const float lengthA = glm::length(sideA);
+    const float lengthB = glm::length(sideB);
+    if (lengthA <= 2 || lengthB <= 2) return {centre, centre, centre, centre, centre};
+    const glm::vec2 a = sideA / lengthA * (std::min(lengthA, TappableCheck::kMinimumSize) * 0.5f - 1.0f);
+    const glm::vec2 b = sideB / lengthB * (std::min(lengthB, TappableCheck::kMinimumSize) * 0.5f - 1.0f);
+    return {centre, centre - a - b, centre + a - b, centre - a + b, centre + a + b};
+}
+
+// Where a finger is tried: along the receiver's own sides when its own picture is all of its area.
+std::array<glm::vec2, 5> FingerPointsOf(const Object& receiver, const engine::Rect& area) {
+    const engine::Rect own = Bounds(receiver);
+    const bool ownPicture = receiver.Get<engine::Graphic>() && own.min == area.min && own.max == area.max;
+    return ownPicture ? FingerPoints(receiver.WorldCorners()) : FingerPoints(area);
+}
+
 bool InsideScreen(const engine::Rect& area) {
     const glm::vec2 half = engine::Screen::CanvasSize() * 0.5f;
     return area.min.x >= -half.x && area.max.x <= half.x && area.min.y >= -half.y && area.max.y <= half.y;
@@ -130,7 +152,7 @@ std::vector<TappableCheck::Fault> TappableCheck::Run() {
             faults.push_back({receiver->Path(), fmt::format("reaches off the screen ({})", RectText(*receiver))});
             continue;
         }
-        for (const glm::vec2 point : FingerPoints(area)) {
+        for (const glm::vec2 point : FingerPointsOf(*receiver, area)) {
             const engine::Graphic* hit = engine::Input::Hit(point);
             const Object* taker = hit ? Receiver(hit->GetObject()) : nullptr;
             if (taker == receiver || (taker && Swelling(*taker))) continue;

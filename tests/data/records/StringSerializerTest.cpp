@@ -4,6 +4,7 @@
 
 #include "data/records/BadgeDataList.h"
 #include "data/records/EpochTimeConverter.h"
+#include "data/records/GiftRewardData.h"
 #include "data/records/MissionList.h"
 #include "data/records/ProfileInfo.h"
 #include "data/records/ProgressInfo.h"
@@ -221,6 +222,18 @@ TEST_F(StringSerializerTest, NestedAndRecordKeyedDictionariesRoundTrip) {
     ASSERT_TRUE(back);
     ASSERT_EQ(back->Count(), 2u);
     EXPECT_EQ(back->begin()->second, end);
+}
+
+TEST_F(StringSerializerTest, TheGiftInboxKeepsEachGiftWithItsReward) {
+    GiftRewardInbox inbox;
+    inbox["1767000000"] = GiftRewardData{"trade", "friend-7", CurrencyReward(MoneyType::Health, 1, false, true)};
+    inbox["1767000100"] = GiftRewardData{"trade", "friend-9", CurrencyReward(MoneyType::Coin, 250, false, false)};
+    const std::string text = StringSerializer::SerializeObject(inbox);
+    EXPECT_NE(Compact(text).find("<value><GiftRewardData><type>trade</type><ftuid>friend-7</ftuid>"), std::string::npos)
+        << text;
+    const auto back = StringSerializer::DeserializeObject<GiftRewardInbox>(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, inbox);
 }
 
 TEST_F(StringSerializerTest, RecordsWithEnumsAndNestedListsRoundTrip) {
