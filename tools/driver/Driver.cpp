@@ -21,7 +21,9 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "level/GamePlayController.h"
+#include "local/LocalAccounts.h"
 #include "local/LocalAds.h"
+#include "local/LocalDatabase.h"
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
@@ -310,6 +312,9 @@ void Driver::Service(const Command& command) {
     if (name == local::LocalDependencyCheck::kServiceName) known = local::LocalDependencyCheck::kOutcomes;
     if (name == local::LocalFileStorage::kServiceName) known = local::LocalFileStorage::kOutcomes;
     if (name == local::LocalAds::kServiceName) known = local::LocalAds::kOutcomes;
+    if (name == local::LocalNetwork::kServiceName) known = local::LocalNetwork::kOutcomes;
+    if (name == local::LocalAuth::kServiceName) known = local::LocalAuth::kOutcomes;
+    if (name == local::LocalDatabase::kServiceName) known = local::LocalDatabase::kOutcomes;
     if (known.empty()) throw CommandFailed(fmt::format("no local service \"{}\"", name));
     if (outcome != "normal" && std::ranges::find(known, outcome) == known.end())
         throw CommandFailed(fmt::format("{} plays normal, {}", name, fmt::join(known, ", ")));
