@@ -106,7 +106,7 @@ void LocalAccountChooser::Show(Network network, std::shared_ptr<CloudBackend> ba
         if (auto* name = slot->Find("Name"); name && name->Get<engine::Text>())
             name->Get<engine::Text>()->SetText(account.name);
         if (auto* picture = slot->Find("Picture"); picture && picture->Get<engine::Image>())
-            picture->Get<engine::Image>()->SetSprite(fmt::format("avatars/avatar-{}", account.picture % kPictures + 1));
+            picture->Get<engine::Image>()->SetSprite(fmt::format("accounts/avatar-{}", account.picture % kPictures + 1));
     }
 }
 
