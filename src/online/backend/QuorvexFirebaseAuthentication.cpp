@@ -12,8 +12,6 @@ namespace {
 using services::Network;
 using services::TaskOutcome;
 
-constexpr const char* kPrefix = "QuorvexFirebaseAuthentication - ";
-
 }  // namespace
 
 ENGINE_TYPE(QuorvexFirebaseAuthentication);
@@ -47,7 +45,8 @@ void QuorvexFirebaseAuthentication::Initialize() {
     checker->CheckAndFixDependenciesAsync(
         [this](services::DependencyStatus status) {
             if (status == services::DependencyStatus::Available) return TakeClient();
-            engine::Log::Error("{}Could not resolve all Firebase dependencies: {}", kPrefix, services::NameOf(status));
+            engine::Log::Error("QuorvexFirebaseAuthentication - Could not resolve all Firebase dependencies: {}",
+                               services::NameOf(status));
         },
         false, LifeFlag());
 }
@@ -57,7 +56,7 @@ void QuorvexFirebaseAuthentication::TakeClient() {
     auth = services::AuthService::Get();
     if (!auth) return;
     isInitialized = true;
-    if (auto user = auth->CurrentUser()) engine::Log::Info("{}Signed in {}", kPrefix, user->uid);
+    if (auto user = auth->CurrentUser()) engine::Log::Info("QuorvexFirebaseAuthentication - Signed in {}", user->uid);
 }
 
 bool QuorvexFirebaseAuthentication::HasUserInfo() const {
@@ -66,14 +65,14 @@ bool QuorvexFirebaseAuthentication::HasUserInfo() const {
 
 std::optional<services::AuthUser> QuorvexFirebaseAuthentication::GetUserInfo() const {
     auto user = auth ? auth->CurrentUser() : std::nullopt;
-    if (!user) engine::Log::Error("{}Not signed in, unable to get info.", kPrefix);
+    if (!user) engine::Log::Error("QuorvexFirebaseAuthentication - Not signed in, unable to get info.");
     return user;
 }
 
 std::optional<std::vector<services::Identity>> QuorvexFirebaseAuthentication::GetUserProviderDatas() const {
     auto user = auth ? auth->CurrentUser() : std::nullopt;
     if (!user) {
-        engine::Log::Error("{}Not signed in, unable to get providers data.", kPrefix);
+        engine::Log::Error("QuorvexFirebaseAuthentication - Not signed in, unable to get providers data.");
         return std::nullopt;
     }
     return user->identities;
@@ -81,16 +80,18 @@ std::optional<std::vector<services::Identity>> QuorvexFirebaseAuthentication::Ge
 
 void QuorvexFirebaseAuthentication::LogTask(TaskOutcome outcome, std::string_view operation) {
     switch (outcome) {
-        case TaskOutcome::Canceled: return engine::Log::Info("{}{} canceled.", kPrefix, operation);
-        case TaskOutcome::Faulted: return engine::Log::Error("{}{} encounted an error.", kPrefix, operation);
-        case TaskOutcome::Completed: return engine::Log::Info("{}{} completed", kPrefix, operation);
+        case TaskOutcome::Canceled: return engine::Log::Info("QuorvexFirebaseAuthentication - {} canceled.", operation);
+        case TaskOutcome::Faulted:
+            return engine::Log::Error("QuorvexFirebaseAuthentication - {} encounted an error.", operation);
+        case TaskOutcome::Completed:
+            return engine::Log::Info("QuorvexFirebaseAuthentication - {} completed", operation);
     }
 }
 
 void QuorvexFirebaseAuthentication::SignInWithCredential(Network network, std::string_view token,
                                                          std::string_view logName, SignInCallback callback) {
     if (!auth) {
-        engine::Log::Error("{}Authentication instance is not initialized!", kPrefix);
+        engine::Log::Error("QuorvexFirebaseAuthentication - Authentication instance is not initialized!");
         return callback(std::nullopt);
     }
     auth->SignIn(
@@ -100,50 +101,51 @@ void QuorvexFirebaseAuthentication::SignInWithCredential(Network network, std::s
                 LogTask(outcome, logName + "SignIn");
                 return callback(std::move(user));
             }
-            engine::Log::Error("{}Sign in with {} has failed!", kPrefix, logName);
+            engine::Log::Error("QuorvexFirebaseAuthentication - Sign in with {} has failed!", logName);
             callback(std::nullopt);
         });
 }
 
 void QuorvexFirebaseAuthentication::SigninWithFacebook(std::string_view accessToken, SignInCallback signInCallback) {
-    engine::Log::Info("{}Attempting to sign in as with Facebook ...", kPrefix);
+    engine::Log::Info("QuorvexFirebaseAuthentication - Attempting to sign in as with Facebook ...");
     SignInWithCredential(Network::SocialNetwork, accessToken, "Facebook", std::move(signInCallback));
 }
 
 void QuorvexFirebaseAuthentication::SigninWithGameServices(std::string_view authCode, SignInCallback signInCallback) {
-    engine::Log::Info("{}Attempting to sign in as with Game Services ...", kPrefix);
+    engine::Log::Info("QuorvexFirebaseAuthentication - Attempting to sign in as with Game Services ...");
     SignInWithCredential(Network::GameServices, authCode, "PlayServices", std::move(signInCallback));
 }
 
 void QuorvexFirebaseAuthentication::SigninWithGameCenter(std::string_view, SignInCallback signInCallback) {
-    engine::Log::Info("{}Attempting to sign in as with Game Services ...", kPrefix);
-    engine::Log::Error("{}Game Center credential is not received!", kPrefix);
+    engine::Log::Info("QuorvexFirebaseAuthentication - Attempting to sign in as with Game Services ...");
+    engine::Log::Error("QuorvexFirebaseAuthentication - Game Center credential is not received!");
     signInCallback(std::nullopt);
 }
 
 void QuorvexFirebaseAuthentication::LinkWithFacebookAsync(std::string_view accessToken, SignInCallback linkCallback) {
-    engine::Log::Info("{}Attempting to link Facebook credential to user...", kPrefix);
+    engine::Log::Info("QuorvexFirebaseAuthentication - Attempting to link Facebook credential to user...");
     if (!HasUserInfo()) {
         engine::Log::Error("Not signed in, unable to link Facebook credential to user.");
         return linkCallback(std::nullopt);
     }
-    engine::Log::Info("{}LinkAndRetrieveDataWithCredentialAsync Task started", kPrefix);
-    auth->Link(Network::SocialNetwork, accessToken,
-               [linkCallback](TaskOutcome outcome, std::optional<services::AuthUser> user) {
-                   engine::Log::Info("{}LinkAndRetrieveDataWithCredentialAsync Task completed", kPrefix);
-                   if (outcome == TaskOutcome::Completed && user) {
-                       LogTask(outcome, "Facebook LinkCredential");
-                       return linkCallback(std::move(user));
-                   }
-                   engine::Log::Error("{}Link with Facebook has failed!", kPrefix);
-                   linkCallback(std::nullopt);
-               });
+    engine::Log::Info("QuorvexFirebaseAuthentication - LinkAndRetrieveDataWithCredentialAsync Task started");
+    auth->Link(
+        Network::SocialNetwork, accessToken,
+        [linkCallback](TaskOutcome outcome, std::optional<services::AuthUser> user) {
+            engine::Log::Info("QuorvexFirebaseAuthentication - LinkAndRetrieveDataWithCredentialAsync Task completed");
+            if (outcome == TaskOutcome::Completed && user) {
+                LogTask(outcome, "Facebook LinkCredential");
+                return linkCallback(std::move(user));
+            }
+            engine::Log::Error("QuorvexFirebaseAuthentication - Link with Facebook has failed!");
+            linkCallback(std::nullopt);
+        });
 }
 
 void QuorvexFirebaseAuthentication::UnlinkWithFacebookAsync(std::string_view, SignInCallback unlinkCallback) {
-    engine::Log::Info("{}Unlinking facebook credential", kPrefix);
+    engine::Log::Info("QuorvexFirebaseAuthentication - Unlinking facebook credential");
     if (!HasUserInfo()) {
-        engine::Log::Error("{}Not linked, unable to get info.", kPrefix);
+        engine::Log::Error("QuorvexFirebaseAuthentication - Not linked, unable to get info.");
         return unlinkCallback(std::nullopt);
     }
     auth->Unlink(Network::SocialNetwork, [unlinkCallback](TaskOutcome outcome, std::optional<services::AuthUser> user) {
@@ -151,16 +153,16 @@ void QuorvexFirebaseAuthentication::UnlinkWithFacebookAsync(std::string_view, Si
             LogTask(outcome, "Facebook Unlink credential");
             return unlinkCallback(std::move(user));
         }
-        engine::Log::Error("{}Unlink with Facebook has failed!", kPrefix);
+        engine::Log::Error("QuorvexFirebaseAuthentication - Unlink with Facebook has failed!");
         unlinkCallback(std::nullopt);
     });
 }
 
 void QuorvexFirebaseAuthentication::SignOut() {
     if (!HasUserInfo()) return;
-    engine::Log::Info("{}Signing out...", kPrefix);
+    engine::Log::Info("QuorvexFirebaseAuthentication - Signing out...");
     auth->SignOut();
-    engine::Log::Info("{}Signed out!", kPrefix);
+    engine::Log::Info("QuorvexFirebaseAuthentication - Signed out!");
 }
 
 }  // namespace online

@@ -55,7 +55,7 @@ void GameServicesOfOSManager::SignIn(std::function<void(std::string)> onResult) 
     const int thisAttempt = ++attempt;
     StartRoutine(SignInTimeLimit(onResult, thisAttempt));
     if (!Services()) return;
-    Services()->Login([this, onResult, thisAttempt, life = LifeFlag()](services::TaskOutcome, auto account) {
+    Services()->Login({}, [this, onResult, thisAttempt, life = LifeFlag()](services::TaskOutcome, auto account) {
         if (!life->alive || thisAttempt != attempt || isAuthenticateProcessCompleted) return;
         engine::Log::Info("GameServicesOfOSManager - Authentication condition: {}", account ? "True" : "False");
         isAuthenticateProcessCompleted = true;

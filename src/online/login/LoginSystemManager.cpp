@@ -97,52 +97,79 @@ void LoginSystemManager::GuestSignIn() {
 
 void LoginSystemManager::SignInWithFacebook(SignInCallback onDeviceIdRetrieved) {
     ShowOverlay(true);
+    LoginWithFacebook([this, onDeviceIdRetrieved, life = LifeFlag()](bool loggedIn) {
+        if (!life->alive) return;
+        if (!loggedIn) return onDeviceIdRetrieved(false);
+        SendFacebookTokenToFirebase(QuorvexFacebook::GetFacebookAcessToken(),
+                                    [this, onDeviceIdRetrieved, life](bool authenticated) {
+                                        if (!life->alive) return;
+                                        if (!authenticated) return onDeviceIdRetrieved(false);
+                                        AfterFirebaseAuthenticate(kFacebookLogin, onDeviceIdRetrieved);
+                                    });
+    });
+}
+
+void LoginSystemManager::LoginWithFacebook(SignInCallback onLoggedIn) {
     if (!facebook) {
         engine::Log::Error("LoginSystemManager: the scene has no QuorvexFacebook");
-        return onDeviceIdRetrieved(false);
+        return onLoggedIn(false);
     }
-    facebook->Login([this, onDeviceIdRetrieved, life = LifeFlag()](const FacebookLoginResult&) {
-        if (!life->alive) return;
-        if (!QuorvexFacebook::HasLoggedIn() || !Authentication()) return onDeviceIdRetrieved(false);
-        auto authenticated = [this, onDeviceIdRetrieved, life](std::optional<services::AuthUser> user) {
-            if (!life->alive) return;
-            if (!user) return onDeviceIdRetrieved(false);
-            if (SaveManager::HasStorageService())
-                SaveManager::GetStorageService().SetFacebookMap(QuorvexFacebook::GetFacebookid());
-            AfterFirebaseAuthenticate(kFacebookLogin, onDeviceIdRetrieved);
-        };
-        const std::string token = QuorvexFacebook::GetFacebookAcessToken();
-        if (HasUser())
-            Authentication()->LinkWithFacebookAsync(token, authenticated);
-        else
-            Authentication()->SigninWithFacebook(token, authenticated);
-    });
+    facebook->Login([onLoggedIn](const FacebookLoginResult&) { onLoggedIn(QuorvexFacebook::HasLoggedIn()); });
+}
+
+void LoginSystemManager::SendFacebookTokenToFirebase(std::string_view tokenString, SignInCallback onSuccess) {
+    if (!Authentication()) return onSuccess(false);
+    auto authenticated = [onSuccess](std::optional<services::AuthUser> user) {
+        if (!user) return onSuccess(false);
+        if (SaveManager::HasStorageService())
+            SaveManager::GetStorageService().SetFacebookMap(QuorvexFacebook::GetFacebookid());
+        onSuccess(true);
+    };
+    if (HasUser())
+        Authentication()->LinkWithFacebookAsync(tokenString, authenticated);
+    else
+        Authentication()->SigninWithFacebook(tokenString, authenticated);
 }
 
 void LoginSystemManager::SignInWithGameServicesOfOS(SignInCallback onDeviceIdRetrieved) {
     ShowOverlay(true);
+    LoginWithGameServicesOfOS([this, onDeviceIdRetrieved, life = LifeFlag()](bool loggedIn, std::string authCode) {
+        if (!life->alive) return;
+        engine::Log::Info("LoginSystemManager: Start login to Game Services of OS!");
+        if (!loggedIn) return onDeviceIdRetrieved(false);
+        engine::Log::Info("LoginSystemManager: Logged in to Game Services of OS!");
+        SendAuthCodeToFirebase(authCode, [this, onDeviceIdRetrieved, life](bool authenticated) {
+            if (!life->alive) return;
+            if (!authenticated) return onDeviceIdRetrieved(false);
+            engine::Log::Info("LoginSystemManager: Authentication code is sent to Firebase!");
+            AfterFirebaseAuthenticate(kGameServicesLogin, onDeviceIdRetrieved);
+        });
+    });
+}
+
+// Success is the services' own word that the player is authenticated, not the code's text.
+void LoginSystemManager::LoginWithGameServicesOfOS(std::function<void(bool, std::string)> onLoggedIn) {
     auto* services = GameServicesOfOSManager::Instance;
     if (!services) {
         engine::Log::Error("LoginSystemManager: no GameServicesOfOSManager is running");
-        return onDeviceIdRetrieved(false);
+        return onLoggedIn(false, {});
     }
-    services->SignIn([this, onDeviceIdRetrieved, life = LifeFlag()](std::string authCode) {
-        if (!life->alive) return;
+    services->SignIn([onLoggedIn](std::string authCode) {
         const bool authenticated = GameServicesOfOSManager::IsGameServicesAuthenticated();
         engine::Log::Info("LoginSystemManager = GameServicesOfOS sign in completed with result: {}",
                           authenticated ? "True" : "False");
-        engine::Log::Info("LoginSystemManager: Start login to Game Services of OS!");
-        if (!authenticated || !Authentication()) return onDeviceIdRetrieved(false);
-        engine::Log::Info("LoginSystemManager: Logged in to Game Services of OS!");
-        Authentication()->SigninWithGameServices(
-            authCode, [this, onDeviceIdRetrieved, life](std::optional<services::AuthUser> user) {
-                if (!life->alive) return;
-                if (!user) return onDeviceIdRetrieved(false);
-                if (SaveManager::HasStorageService())
-                    SaveManager::GetStorageService().SetGameServicesOfOSMap(GameServicesOfOSManager::LocalUserId());
-                engine::Log::Info("LoginSystemManager: Authentication code is sent to Firebase!");
-                AfterFirebaseAuthenticate(kGameServicesLogin, onDeviceIdRetrieved);
-            });
+        onLoggedIn(authenticated, std::move(authCode));
+    });
+}
+
+// This path always signs in; it never links.
+void LoginSystemManager::SendAuthCodeToFirebase(std::string_view authCode, SignInCallback onSuccess) {
+    if (!Authentication()) return onSuccess(false);
+    Authentication()->SigninWithGameServices(authCode, [onSuccess](std::optional<services::AuthUser> user) {
+        if (!user) return onSuccess(false);
+        if (SaveManager::HasStorageService())
+            SaveManager::GetStorageService().SetGameServicesOfOSMap(GameServicesOfOSManager::LocalUserId());
+        onSuccess(true);
     });
 }
 

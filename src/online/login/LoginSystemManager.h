@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -79,6 +80,13 @@ public:
 
 protected:
     void Awake() override;
+
+    // The steps of the two sign-ins: the network's login, then its token or code to the backend,
+    // which links it to the user signed in or signs in with it.
+    void LoginWithFacebook(SignInCallback onLoggedIn);
+    void LoginWithGameServicesOfOS(std::function<void(bool, std::string)> onLoggedIn);
+    void SendFacebookTokenToFirebase(std::string_view tokenString, SignInCallback onSuccess);
+    void SendAuthCodeToFirebase(std::string_view authCode, SignInCallback onSuccess);
 
 private:
     void AfterFirebaseAuthenticate(std::string_view loginType, SignInCallback onDeviceIdRetrieved);

@@ -16,30 +16,31 @@ services::NetworkService* QuorvexFacebook::Network() {
 }
 
 void QuorvexFacebook::Awake() {
-    if (!Network()) return engine::Log::Info("{}Failed to Initialize the Facebook SDK", LOG_PREFIX);
-    engine::Log::Info("{}Facebook SDK is initialized", LOG_PREFIX);
-    if (HasLoggedIn()) engine::Log::Info("{}Facebook SDK is logged in automatically.", LOG_PREFIX);
+    if (!Network()) return engine::Log::Info("QuorvexFacebook: Failed to Initialize the Facebook SDK");
+    engine::Log::Info("QuorvexFacebook: Facebook SDK is initialized");
+    if (HasLoggedIn()) engine::Log::Info("QuorvexFacebook: Facebook SDK is logged in automatically.");
 }
 
 void QuorvexFacebook::Login(std::function<void(const FacebookLoginResult&)> onResult) {
     auto* network = Network();
     if (!network) {
-        engine::Log::Error("{}Facebook Login Error: no network", LOG_PREFIX);
+        engine::Log::Error("QuorvexFacebook: Facebook Login Error: no network");
         return onResult({std::nullopt, false, true});
     }
-    network->Login([onResult = std::move(onResult), life = LifeFlag()](TaskOutcome outcome, auto account) {
-        FacebookLoginResult result{std::move(account), outcome == TaskOutcome::Canceled,
-                                   outcome == TaskOutcome::Faulted};
-        if (result.failed)
-            engine::Log::Error("{}Facebook Login Error: the login failed", LOG_PREFIX);
-        else if (result.cancelled)
-            engine::Log::Info("{}Facebook Login Cancelled", LOG_PREFIX);
-        else
-            engine::Log::Info("{}Facebook Login completed", LOG_PREFIX);
-        if (!life->alive) return;
-        onResult(result);
-        if (HasLoggedIn()) SaveUserName();
-    });
+    network->Login(kReadPermissions,
+                   [onResult = std::move(onResult), life = LifeFlag()](TaskOutcome outcome, auto account) {
+                       FacebookLoginResult result{std::move(account), outcome == TaskOutcome::Canceled,
+                                                  outcome == TaskOutcome::Faulted};
+                       if (result.failed)
+                           engine::Log::Error("QuorvexFacebook: Facebook Login Error: the login failed");
+                       else if (result.cancelled)
+                           engine::Log::Info("QuorvexFacebook: Facebook Login Cancelled");
+                       else
+                           engine::Log::Info("QuorvexFacebook: Facebook Login completed");
+                       if (!life->alive) return;
+                       onResult(result);
+                       if (HasLoggedIn()) SaveUserName();
+                   });
 }
 
 bool QuorvexFacebook::HasLoggedIn() {
@@ -59,12 +60,19 @@ std::string QuorvexFacebook::GetFacebookAcessToken() {
 void QuorvexFacebook::SignOut() {
     if (!HasLoggedIn()) return;
     Network()->LogOut();
-    engine::Log::Info("{}QuorvexFacebook - Signed out!", LOG_PREFIX);
+    engine::Log::Info("QuorvexFacebook: QuorvexFacebook - Signed out!");
 }
 
 void QuorvexFacebook::SaveUserName() {
     const auto account = Network() ? Network()->LoggedIn() : std::nullopt;
     if (account && !account->name.empty()) data::SaveManager::SaveUserName(account->name);
+}
+
+void QuorvexFacebook::Callback(const FacebookLoginResult& result) {
+    if (result.failed) return engine::Log::Info("QuorvexFacebook: Error Response:\nthe request failed");
+    if (result.cancelled) return engine::Log::Info("QuorvexFacebook: Cancel Response:\ntrue");
+    if (!result.account) return engine::Log::Info("QuorvexFacebook: Empty Response\n");
+    engine::Log::Info("QuorvexFacebook: Success Response");
 }
 
 std::vector<services::NetworkAccount> QuorvexFacebook::GetFriends() {

@@ -25,6 +25,7 @@ struct FacebookLoginResult {
 class QuorvexFacebook : public engine::Component {
 public:
     static constexpr const char* LOG_PREFIX = "QuorvexFacebook: ";
+    static inline const std::vector<std::string> kReadPermissions = {"public_profile", "email", "user_friends"};
 
     static void Describe(engine::Fields<QuorvexFacebook>& fields);
 
@@ -36,6 +37,10 @@ public:
     static std::string GetFacebookAcessToken();
     static void SignOut();
     static void SaveUserName();
+    // The name of the logged-in account; its picture is the account's own and stays with it.
+    static void GetUserFacebookDatas() { SaveUserName(); }
+    // Logs how a request ended, without its contents.
+    static void Callback(const FacebookLoginResult& result);
     // The other accounts of the network, for the friend list.
     static std::vector<services::NetworkAccount> GetFriends();
 

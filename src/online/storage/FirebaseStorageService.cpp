@@ -26,6 +26,8 @@ constexpr const char* kScores = "leaderboards/leaderboard_weekly/scores";
 constexpr const char* kStats = "leaderboards/leaderboard_weekly/stats";
 constexpr const char* kReceived = "rewards/received";
 constexpr const char* kSent = "rewards/sent";
+constexpr const char* kRewards = "rewards";
+constexpr const char* kTestNode = "deneme";
 constexpr const char* kPlatforms = "platforms";
 constexpr const char* kPlatformUid = "firebaseuid";
 constexpr const char* kFacebookNetwork = "facebook";
@@ -840,6 +842,11 @@ void FirebaseStorageService::SetGift(std::string_view touid, std::string_view ty
                     {"currencyReward", {{"type", 0}, {"isUnlimited", false}, {"amount", 0}, {"isGiveAway", false}}}};
     LogWrite(OwnPath(kSent, std::to_string(seconds)), gift.dump(), "FirebaseStorageService: Set Gift - DONE",
              "FirebaseStorageService: Set Gift - FAILED!");
+}
+
+void FirebaseStorageService::UploadTestData() {
+    LogWrite(OwnPath(kRewards, kTestNode), "[10,10]", "FirebaseStorageService: Upload Test Data - DONE",
+             "FirebaseStorageService: Upload Test Data - FAILED!");
 }
 
 void FirebaseStorageService::FindFriend(std::string_view network, std::string_view platformId,

@@ -51,6 +51,8 @@ public:
     void FindFriendFirebaseuidFromGameServicesOfOSID(std::string_view gameservicesid,
                                                      std::function<void(std::string)> callback) override;
     std::string GetUserID() const override;
+    // Writes the list [10, 10] under the player's rewards, to try the database by hand.
+    void UploadTestData();
 
     // The record's JSON text, and the record read from one; none when it is not well formed.
     static std::string ToJson(const IStorageData& data);

@@ -43,19 +43,8 @@ std::string RandomText(std::string_view alphabet, int length) {
     return text;
 }
 
-std::vector<std::string_view> Split(std::string_view path) {
-    std::vector<std::string_view> keys;
-    while (!path.empty()) {
-        const size_t slash = path.find('/');
-        keys.push_back(path.substr(0, slash));
-        if (slash == std::string_view::npos) break;
-        path.remove_prefix(slash + 1);
-    }
-    return keys;
-}
-
 bool IsValidPath(std::string_view path) {
-    const auto keys = Split(path);
+    const auto keys = CloudBackend::KeysOf(path);
     return !keys.empty() && std::ranges::all_of(keys, services::DatabaseService::IsValidKey);
 }
 
@@ -195,6 +184,17 @@ struct CloudBackend::Connection {
 
     int Changes() const { return sqlite3_changes(db); }
 };
+
+std::vector<std::string_view> CloudBackend::KeysOf(std::string_view path) {
+    std::vector<std::string_view> keys;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        keys.push_back(path.substr(0, slash));
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return keys;
+}
 
 CloudBackend::CloudBackend(const std::string& cloudFolder)
     : file_((std::filesystem::path(cloudFolder) / kFileName).string()) {}
@@ -364,7 +364,7 @@ std::optional<std::string> ReadNode(CloudBackend::Connection& c, std::string_vie
             continue;
         }
         Tree* node = &tree;
-        for (auto key : Split(std::string_view(at).substr(path.size() + 1))) node = &node->children[std::string(key)];
+        for (auto key : CloudBackend::KeysOf(std::string_view(at).substr(path.size() + 1))) node = &node->children[std::string(key)];
         node->value = std::move(value);
     }
     if (!any) return std::nullopt;

@@ -22,6 +22,9 @@ public:
     static constexpr const char* kFileName = "backend.sqlite";
 
     explicit CloudBackend(const std::string& cloudFolder);
+
+    // The keys of a path, in order.
+    static std::vector<std::string_view> KeysOf(std::string_view path);
     ~CloudBackend();
 
     // Network accounts.

@@ -35,7 +35,7 @@ LocalNetwork::~LocalNetwork() {
     life_->alive = false;
 }
 
-void LocalNetwork::Login(Done done) {
+void LocalNetwork::Login(const std::vector<std::string>&, Done done) {
     services::ServiceAnswers::Post(
         [this, done = std::move(done)]() mutable {
             const std::string outcome = ScriptedOutcomes::Get(kServiceName);
@@ -106,7 +106,8 @@ void LocalAccountChooser::Show(Network network, std::shared_ptr<CloudBackend> ba
         if (auto* name = slot->Find("Name"); name && name->Get<engine::Text>())
             name->Get<engine::Text>()->SetText(account.name);
         if (auto* picture = slot->Find("Picture"); picture && picture->Get<engine::Image>())
-            picture->Get<engine::Image>()->SetSprite(fmt::format("accounts/avatar-{}", account.picture % kPictures + 1));
+            picture->Get<engine::Image>()->SetSprite(
+                fmt::format("accounts/avatar-{}", account.picture % kPictures + 1));
     }
 }
 

@@ -34,7 +34,8 @@ public:
                  std::shared_ptr<DeviceAccounts> device);
     ~LocalNetwork() override;
 
-    void Login(Done done) override;
+    // The accounts of this machine grant every permission.
+    void Login(const std::vector<std::string>& permissions, Done done) override;
     std::optional<services::NetworkAccount> LoggedIn() const override;
     void LogOut() override;
     std::vector<services::NetworkAccount> Friends() const override;

@@ -24,17 +24,6 @@ constexpr std::string_view kRewards = "rewards";
 constexpr std::string_view kReceived = "received";
 constexpr std::string_view kSent = "sent";
 
-std::vector<std::string_view> Keys(std::string_view path) {
-    std::vector<std::string_view> keys;
-    while (!path.empty()) {
-        const size_t slash = path.find('/');
-        keys.push_back(path.substr(0, slash));
-        if (slash == std::string_view::npos) break;
-        path.remove_prefix(slash + 1);
-    }
-    return keys;
-}
-
 // The provider of a platform map's network key.
 std::string_view ProviderOfPlatform(std::string_view key) {
     if (key == "facebook") return services::ProviderOf(services::Network::SocialNetwork);
@@ -69,7 +58,7 @@ LocalDatabase::~LocalDatabase() {
 bool LocalDatabase::Allowed(const std::optional<services::AuthUser>& user, Access access, std::string_view path,
                             std::string_view json) {
     if (!user || user->uid.empty()) return false;
-    const auto keys = Keys(path);
+    const auto keys = CloudBackend::KeysOf(path);
     const std::string_view me = user->uid;
     const auto at = [&](size_t index) { return index < keys.size() ? keys[index] : std::string_view(); };
     if (at(0) == kUsers && keys.size() >= 2) return at(1) == me || (access == Access::Read && at(2) == kSummary);

@@ -50,9 +50,9 @@ public:
 
     virtual ~NetworkService() = default;
 
-    // Asks the player for an account; `done` once, on a later frame: the account, or none when
-    // the player cancelled or the network failed.
-    virtual void Login(Done done) = 0;
+    // Asks the player for an account that grants the permissions; `done` once, on a later frame:
+    // the account, or none when the player cancelled or the network failed.
+    virtual void Login(const std::vector<std::string>& permissions, Done done) = 0;
     virtual std::optional<NetworkAccount> LoggedIn() const = 0;
     virtual void LogOut() = 0;
     // The other accounts of the network that the logged-in one knows, without their tokens.
