@@ -31,13 +31,19 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Touches.h"
+#include "local/CloudBackend.h"
+#include "local/DeviceAccounts.h"
+#include "local/LocalAccounts.h"
 #include "local/LocalAds.h"
 #include "local/LocalAnalytics.h"
+#include "local/LocalDatabase.h"
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
+#include "services/AccountServices.h"
 #include "services/AdsService.h"
 #include "services/AnalyticsService.h"
+#include "services/DatabaseService.h"
 #include "services/DependencyService.h"
 #include "services/FileStorageService.h"
 #include "services/RemoteConfigService.h"
@@ -139,9 +145,21 @@ void GameHost::InstallServices() {
     services::FileStorageService::Set(std::make_unique<local::LocalFileStorage>(cloudDir));
     services::DependencyService::Set(std::make_unique<local::LocalDependencyCheck>());
     services::AdsService::Set(std::make_unique<local::LocalAds>());
+    InstallAccounts(cloudDir);
     services::AnalyticsServices::Clear();
     for (const char* name : kAnalyticsServices)
         services::AnalyticsServices::Add(std::make_unique<local::LocalAnalytics>(name, dataDir_));
+}
+
+// The accounts and the database share the cloud folder's backend; what this device remembers of
+// its accounts stays in the data folder.
+void GameHost::InstallAccounts(const std::string& cloudDir) {
+    auto backend = std::make_shared<local::CloudBackend>(cloudDir);
+    auto device = std::make_shared<local::DeviceAccounts>(dataDir_);
+    for (auto network : {services::Network::SocialNetwork, services::Network::GameServices})
+        services::NetworkService::Set(network, std::make_unique<local::LocalNetwork>(network, backend, device));
+    services::AuthService::Set(std::make_unique<local::LocalAuth>(backend, device));
+    services::DatabaseService::Set(std::make_unique<local::LocalDatabase>(backend));
 }
 
 void GameHost::InstallSubsystems() {
@@ -234,6 +252,10 @@ void GameHost::Shutdown() {
     services::RemoteConfigService::Set(nullptr);
     services::DependencyService::Set(nullptr);
     services::AdsService::Set(nullptr);
+    services::DatabaseService::Set(nullptr);
+    services::AuthService::Set(nullptr);
+    for (auto network : {services::Network::SocialNetwork, services::Network::GameServices})
+        services::NetworkService::Set(network, nullptr);
     services::AnalyticsServices::Clear();
     engine::Preferences::Close();
 }

@@ -43,6 +43,7 @@ private:
     bool OpenWindow();
     void InstallSubsystems();
     void InstallServices();
+    void InstallAccounts(const std::string& cloudDir);
     void ApplyDriverSettings();
 
     Options options_;

@@ -254,12 +254,12 @@ void CampaignRun::StartWithPurse() {
                     settings_.diamonds, settings_.pace, settings_.upgrades ? "" : ", buying no upgrade"));
 }
 
-// A new player: the terms and the story, after which the first level starts by itself.
+// A new player: the terms, the way in as a guest and the story, after which the first level starts by itself.
 void CampaignRun::StartFromSave() {
     Say(fmt::format("the whole game from a new save, at {} taps a second{}", settings_.pace,
                     settings_.upgrades ? "" : ", buying no upgrade"));
     // The logo and the story come before the main menu and its menu stack.
-    for (const char* target : {"Approve", "SkipButton"}) {
+    for (const char* target : {"Approve", "GuestButton", "SkipButton"}) {
         driver_.PassUntil(
             [&] {
                 const auto showing = FindShowing(target);

@@ -21,7 +21,9 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "level/GamePlayController.h"
+#include "local/LocalAccounts.h"
 #include "local/LocalAds.h"
+#include "local/LocalDatabase.h"
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
@@ -47,33 +49,26 @@ void NeedArgs(const Command& command, size_t minimum, size_t maximum, const char
 
 }  // namespace
 
-Driver::Driver(app::Options options, std::string selfPath, std::vector<std::string> relaunchArgs)
-    : options_(std::move(options)), selfPath_(std::move(selfPath)), relaunchArgs_(std::move(relaunchArgs)) {
+Driver::Driver(app::Options options, std::string selfPath, std::vector<std::string> relaunchArgs,
+               std::string firstDevice)
+    : options_(std::move(options)),
+      selfPath_(std::move(selfPath)),
+      relaunchArgs_(std::move(relaunchArgs)),
+      firstDevice_(std::move(firstDevice)) {
     output_ = [](const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); };
     handlers_ = {
-        {"wait", &Driver::Wait},
-        {"until", &Driver::Until},
-        {"expect", &Driver::Expect},
-        {"expect-not", &Driver::ExpectNot},
-        {"tree", &Driver::Tree},
-        {"shot", &Driver::Shot},
-        {"tap", &Driver::Tap},
-        {"swipe", &Driver::Swipe},
-        {"type", &Driver::Type},
-        {"back", &Driver::Back},
-        {"pref", &Driver::Pref},
-        {"expect-pref", &Driver::ExpectPref},
-        {"set-pref", &Driver::SetPref},
-        {"clock", &Driver::Clock},
-        {"away", &Driver::Away},
-        {"relaunch", &Driver::Relaunch},
-        {"monkey", &Driver::Monkey},
-        {"service", &Driver::Service},
-        {"show", &Driver::Show},
-        {"level", &Driver::Level},
-        {"autoplay", &Driver::Autoplay},
-        {"upgrade", &Driver::Upgrade},
-        {"tappables", &Driver::Tappables},
+        {"wait", &Driver::Wait},         {"until", &Driver::Until},
+        {"expect", &Driver::Expect},     {"expect-not", &Driver::ExpectNot},
+        {"tree", &Driver::Tree},         {"shot", &Driver::Shot},
+        {"tap", &Driver::Tap},           {"swipe", &Driver::Swipe},
+        {"type", &Driver::Type},         {"back", &Driver::Back},
+        {"pref", &Driver::Pref},         {"expect-pref", &Driver::ExpectPref},
+        {"set-pref", &Driver::SetPref},  {"clock", &Driver::Clock},
+        {"away", &Driver::Away},         {"relaunch", &Driver::Relaunch},
+        {"device", &Driver::Device},     {"monkey", &Driver::Monkey},
+        {"service", &Driver::Service},   {"show", &Driver::Show},
+        {"level", &Driver::Level},       {"autoplay", &Driver::Autoplay},
+        {"upgrade", &Driver::Upgrade},   {"tappables", &Driver::Tappables},
         {"campaign", &Driver::Campaign},
         {"call", &Driver::Call},
     };
@@ -311,6 +306,9 @@ void Driver::Service(const Command& command) {
     if (name == local::LocalDependencyCheck::kServiceName) known = local::LocalDependencyCheck::kOutcomes;
     if (name == local::LocalFileStorage::kServiceName) known = local::LocalFileStorage::kOutcomes;
     if (name == local::LocalAds::kServiceName) known = local::LocalAds::kOutcomes;
+    if (name == local::LocalNetwork::kServiceName) known = local::LocalNetwork::kOutcomes;
+    if (name == local::LocalAuth::kServiceName) known = local::LocalAuth::kOutcomes;
+    if (name == local::LocalDatabase::kServiceName) known = local::LocalDatabase::kOutcomes;
     if (known.empty()) throw CommandFailed(fmt::format("no local service \"{}\"", name));
     if (outcome != "normal" && std::ranges::find(known, outcome) == known.end())
         throw CommandFailed(fmt::format("{} plays normal, {}", name, fmt::join(known, ", ")));
@@ -337,9 +335,42 @@ void Driver::Away(const Command& command) {
 
 void Driver::Relaunch(const Command& command) {
     NeedArgs(command, 0, 0, "");
+    Restart(relaunchArgs_);
+}
+
+namespace {
+
+uint64_t DeviceSeed(std::string_view name) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+}  // namespace
+
+// Another device of the same player: the game restarts on its own data folder, beside the first
+// device's, with the same cloud folder. "first" goes back to the first device.
+void Driver::Device(const Command& command) {
+    NeedArgs(command, 1, 1, "NAME");
+    const std::string& name = command.args[0];
+    if (name.empty() || name.find('/') != std::string::npos || name.starts_with('.'))
+        throw CommandFailed(fmt::format("\"{}\" is no device name", name));
+    std::vector<std::string> args = relaunchArgs_;
+    args[1] = name == "first" ? firstDevice_ : firstDevice_ + "." + name;
+    // Each device draws its own ids, as real devices do, yet repeats them run after run.
+    const std::string& here = options_.dataDir;
+    uint64_t firstSeed = options_.seed.value_or(0);
+    if (here != firstDevice_ && here.starts_with(firstDevice_ + "."))
+        firstSeed ^= DeviceSeed(std::string_view(here).substr(firstDevice_.size() + 1));
+    args[5] = std::to_string(name == "first" ? firstSeed : firstSeed ^ DeviceSeed(name));
+    Restart(std::move(args));
+}
+
+void Driver::Restart(std::vector<std::string> args) {
     host_->Shutdown();
     std::fflush(stdout);
-    std::vector<std::string> args = relaunchArgs_;
+    args.push_back("--first-device");
+    args.push_back(firstDevice_);
     // The device's clock runs on across the restart, where the script has moved it.
     args.push_back("--now");
     args.push_back(engine::Clock::UtcNow().ToIso());

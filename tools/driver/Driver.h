@@ -37,7 +37,8 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     static constexpr double kDefaultUntilSeconds = 10.0;
 
-    Driver(app::Options options, std::string selfPath, std::vector<std::string> relaunchArgs);
+    Driver(app::Options options, std::string selfPath, std::vector<std::string> relaunchArgs,
+           std::string firstDevice = {});
     ~Driver();
 
     // Runs the commands from `first` on; returns the process's exit code.
@@ -72,6 +73,8 @@ private:
     void Service(const Command& command);
     void Away(const Command& command);
     void Relaunch(const Command& command);
+    void Device(const Command& command);
+    [[noreturn]] void Restart(std::vector<std::string> args);
     void Monkey(const Command& command);
     void Show(const Command& command);
     void Call(const Command& command);
@@ -99,6 +102,7 @@ private:
     app::Options options_;
     std::string selfPath_;
     std::vector<std::string> relaunchArgs_;
+    std::string firstDevice_;
     std::unique_ptr<app::GameHost> host_;
     std::map<std::string, Handler, std::less<>> handlers_;
     std::function<void(const std::string&)> output_;

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     options.headless = true;
     std::string size = "1280x720", script;
     size_t resumeAt = 0;
+    std::string firstDevice;
     uint64_t seed = 1;
     CLI::App cli{"Runs Grillmont with no display from a script", "grillmont-drive"};
     cli.add_option("--data-dir", options.dataDir, "saved state (default: a fresh temporary folder)");
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--developer", options.developer, "show the developer options");
     cli.add_option("--scene", options.scene, "start in this scene");
     cli.add_option("--resume-at", resumeAt, "go on from this command (after relaunch)")->group("");
+    cli.add_option("--first-device", firstDevice, "the data folder of the script's first device")->group("");
     cli.add_option("SCRIPT", script, "the script to run (default: standard input)");
     try {
         cli.parse(argc, argv);
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
         if (options.developer) relaunch.push_back("--developer");
         if (!options.scene.empty()) relaunch.insert(relaunch.end(), {"--scene", options.scene});
         relaunch.push_back(script);
-        driver::Driver driver(options, fs::read_symlink("/proc/self/exe").string(), relaunch);
+        if (firstDevice.empty()) firstDevice = options.dataDir;
+        driver::Driver driver(options, fs::read_symlink("/proc/self/exe").string(), relaunch, firstDevice);
         return driver.Run(commands, resumeAt);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "grillmont-drive: %s\n", error.what());

@@ -2,6 +2,7 @@
 // The one door to the player's local save.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@
 #include "engine/core/Date.h"
 #include "engine/core/Event.h"
 #include "engine/storage/Preferences.h"
+
+namespace online {
+class IStorageData;
+class IStorageService;
+}  // namespace online
 
 namespace data {
 
@@ -224,12 +230,34 @@ public:
     static LevelRushState GetLevelRushState();
     static void SetLevelRushState(LevelRushState state);
 
+    // The cloud copy of a signed-in player's save. The store service always serves the user
+    // signed in now: it is made for that user when first asked and dropped or made anew once
+    // the user is gone or another.
+    static bool HasStorageService();
+    // Throws std::logic_error "Cannot GetStorageService without authentication!" without a
+    // signed-in user; ask HasStorageService first.
+    static online::IStorageService& GetStorageService();
+    static void InitStorageService();
+    // Builds the cloud record from the local save and uploads it over the cloud copy.
+    static void UploadUserData();
+    // Writes a cloud record over the local save.
+    static void OverrideUserData(const online::IStorageData& storageData);
+    // Uploads only while the local and cloud copies are in step.
+    static void TryToUpload();
+    // The upload after a granted purchase: not held back by the in-step flag, but never while a
+    // cloud read is unanswered or has failed, or the player still owes the choice of copy.
+    // Returns whether it uploaded.
+    static bool UploadAfterPurchase();
+    // Starts the persistent timer that tries an upload after every 600 seconds of play.
+    static void StartRemoteTimeChecker();
+
 private:
     static std::string MoneyKey(MoneyType moneyType);
     static std::string ExpireDateKey(MoneyType moneyType);
     static std::string MapInfoKey(std::string_view mapID, std::string_view version);
 
     static inline bool isInialized = false;
+    static inline std::shared_ptr<online::IStorageService> remoteStorage;
 };
 
 }  // namespace data

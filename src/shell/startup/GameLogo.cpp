@@ -10,7 +10,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "online/backend/QuorvexFirebaseAuthentication.h"
+#include "online/login/GameServicesOfOSManager.h"
 #include "online/login/LoginSystemManager.h"
+#include "online/login/QuorvexFacebook.h"
+#include "online/storage/IStorageService.h"
 #include "shell/developer/Cheater.h"
 
 namespace shell {
@@ -83,12 +87,25 @@ void GameLogo::ApproveTerms() {
     StartAuthentication();
 }
 
-// Until accounts exist the authentication service is never ready, so a player who is not yet a
-// saved guest goes on as one.
+// A signed-in player whose backend is not ready within the fade goes on as a guest; one whose
+// sign-in is gone meets the login menu.
 void GameLogo::StartAuthentication() {
     if (DemoMode()) return GuestSignIn();
     if (SavedAsGuest()) return StartSceneChange();
-    GuestSignIn();
+    auto* authentication = online::QuorvexFirebaseAuthentication::instance;
+    if (!online::QuorvexFirebaseAuthentication::isInitialized || !authentication) return GuestSignIn();
+    if (!authentication->HasUserInfo() || !SaveManager::HasSignedIn()) {
+        if (loginSystemManager) loginSystemManager->SignOutLightWeight();
+        SetActive(loginMenu, true);
+        return;
+    }
+    if (SaveManager::HasStorageService()) {
+        if (online::QuorvexFacebook::HasLoggedIn())
+            SaveManager::GetStorageService().SetFacebookMap(online::QuorvexFacebook::GetFacebookid());
+        else if (online::GameServicesOfOSManager::IsGameServicesAuthenticated())
+            SaveManager::GetStorageService().SetGameServicesOfOSMap(online::GameServicesOfOSManager::LocalUserId());
+    }
+    StartSceneChange();
 }
 
 void GameLogo::GuestSignIn() {
