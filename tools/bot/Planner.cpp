@@ -111,6 +111,48 @@ bool HoldsAllOf(const PlateCell& plate, const PlateCell& order) {
     return true;
 }
 
+// Whether a plate holds nothing that the order lacks, so that it can still become the order.
+bool Fits(const PlateCell& plate, const PlateCell& order) {
+    const DragAndDropItem* own = plate.Item();
+    const DragAndDropItem* asked = order.Item();
+    if (!own || !asked || !(own->initialFoodTypeID == asked->initialFoodTypeID)) return false;
+    if (LocationCount(plate) != LocationCount(order)) return false;
+    for (size_t index = 0; index < LocationCount(order); ++index) {
+        const DragAndDropItem* laid = ContentAt(plate, index);
+        const DragAndDropItem* wanted = ContentAt(order, index);
+        // A dish laid on a dish (a wrap on a tray) must be the one asked for, not just its kind.
+        if (laid && !(wanted && wanted->Equals(laid))) return false;
+    }
+    return true;
+}
+
+size_t LaidCount(const PlateCell& plate) {
+    size_t laid = 0;
+    for (size_t index = 0; index < LocationCount(plate); ++index)
+        if (ContentAt(plate, index)) ++laid;
+    return laid;
+}
+
+// The plate that a tap sending `item` towards `destination` fills. The game offers what a tap
+// sends to the plates of the group from the last one back, and the first that takes it keeps it,
+// so this need not be the plate that the player has in mind.
+PlateCell* RoutedPlate(DragAndDropItem& item, const DragAndDropCell& from, const engine::Object& destination) {
+    for (const auto& group : from.InitialTargetCell()) {
+        if (!group || !destination.IsChildOf(group->GetObject())) continue;
+        const auto plates = group->GetObject().FindAllInChildren<PlateCell>();
+        for (auto it = plates.rbegin(); it != plates.rend(); ++it) {
+            PlateCell* plate = *it;
+            if (!plate->ActiveAndEnabled() || !item.RootTransform()) continue;
+            if (plate->GetObject().IsChildOf(*item.RootTransform())) continue;
+            const DragAndDropItem* dish = plate->Item();
+            if (!item.isMainItem && !(dish && dish->isMainItem) && !CarriesMain(*plate)) continue;
+            kitchen::LocationHolderManager* manager = plate->GetLocationHolderManager();
+            if (manager && manager->CanItemBeAccepted(&item, false)) return plate;
+        }
+    }
+    return nullptr;
+}
+
 bool HasRoom(const kitchen::OneTapCell& dispenser) {
     for (const auto& cell : dispenser.CellList()) {
         if (!cell || !cell->ActiveAndEnabled()) continue;
@@ -131,6 +173,16 @@ std::optional<Action> Planner::Next(level::GamePlayController& level, float now)
     for (DragAndDropItem* wanted : wanted_)
         if (auto step = Advance(*wanted, now)) return step;
     return std::nullopt;
+}
+
+bool Planner::Wanted(const PlateCell& plate) const {
+    for (const DragAndDropItem* wanted : wanted_) {
+        const engine::Object* root = wanted->RootTransform();
+        if (!root) continue;
+        for (const PlateCell* order : root->FindAllInChildren<PlateCell>())
+            if (Fits(plate, *order)) return true;
+    }
+    return false;
 }
 
 void Planner::Tried(const Action& action, float now) {
@@ -206,7 +258,7 @@ std::optional<Action> Planner::AdvanceDish(DragAndDropItem& wanted, PlateCell& o
     for (size_t index = 0; index < LocationCount(order); ++index) {
         const DragAndDropItem* content = ContentAt(order, index);
         if (!content || ContentAt(*plate->plate, index) || !Accepts(*plate, *content)) continue;
-        if (auto step = Supply(*content, &plate->plate->GetObject(), now)) return step;
+        if (auto step = Supply(*content, *plate->plate, order, now)) return step;
     }
     return Roll(*plate, order, now);
 }
@@ -230,17 +282,10 @@ Planner::Plate* Planner::FindPlateFor(const PlateCell& order) {
     Plate* best = nullptr;
     size_t bestLaid = 0;
     for (Plate& candidate : plates_) {
-        if (candidate.reserved || !(candidate.item->initialFoodTypeID == orderItem->initialFoodTypeID)) continue;
-        if (LocationCount(*candidate.plate) != LocationCount(order)) continue;
-        bool fits = true;
-        size_t laidCount = 0;
-        for (size_t index = 0; fits && index < LocationCount(order); ++index) {
-            const DragAndDropItem* laid = ContentAt(*candidate.plate, index);
-            const DragAndDropItem* asked = ContentAt(order, index);
-            fits = !laid || (asked && laid->initialFoodTypeID == asked->initialFoodTypeID);
-            if (laid) ++laidCount;
-        }
-        if (fits && (!best || laidCount > bestLaid)) {
+        if (candidate.reserved) continue;
+        if (!Fits(*candidate.plate, order)) continue;
+        const size_t laidCount = LaidCount(*candidate.plate);
+        if (!best || laidCount > bestLaid) {
             best = &candidate;
             bestLaid = laidCount;
         }
@@ -248,19 +293,28 @@ Planner::Plate* Planner::FindPlateFor(const PlateCell& order) {
     return best;
 }
 
-std::optional<Action> Planner::Supply(const DragAndDropItem& content, const engine::Object* destination, float now) {
+std::optional<Action> Planner::Supply(const DragAndDropItem& content, const PlateCell& plate, const PlateCell& order,
+                                      float now) {
     Item* pending = nullptr;
+    bool misrouted = false;
     for (Item& candidate : items_) {
         if (candidate.reserved || !(candidate.item->initialFoodTypeID == content.initialFoodTypeID)) continue;
         if (candidate.item->RootTransform()->FindInParents<kitchen::LocationHolder>()) continue;  // on a dish
         const bool ready = candidate.tappable && content.Equals(candidate.item);
-        if (ready && destination && Reaches(*candidate.cell, *destination) &&
-            !Resting(candidate.item->GetObject(), now)) {
+        if (ready && Reaches(*candidate.cell, plate.GetObject()) && !Resting(candidate.item->GetObject(), now)) {
+            // Sent now, it would land on and spoil a dish that another order is building or could
+            // still have: wait until that one is on. A dish that nobody can have takes it as well.
+            const PlateCell* routed = RoutedPlate(*candidate.item, *candidate.cell, plate.GetObject());
+            if (routed && routed != &plate && !Fits(*routed, order) && (Claimed(*routed) || Wanted(*routed))) {
+                misrouted = true;
+                continue;
+            }
             candidate.reserved = true;
             return Make(Action::Kind::Tap, candidate.item->GetObject(), "send to a plate");
         }
         if (!ready && !pending) pending = &candidate;
     }
+    if (misrouted && !pending) return std::nullopt;
     if (pending) {
         pending->reserved = true;  // cooking: wait for it rather than start another
         // A dish that goes onto another is built where it lies.
@@ -332,6 +386,12 @@ bool Planner::InProgress(const DragAndDropItem& wanted) {
         candidate.reserved = true;
         return true;
     }
+    return false;
+}
+
+bool Planner::Claimed(const PlateCell& plate) const {
+    for (const Plate& candidate : plates_)
+        if (candidate.plate == &plate) return candidate.reserved;
     return false;
 }
 

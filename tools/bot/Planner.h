@@ -44,9 +44,11 @@ struct Action {
 // cooked food off a station where it would burn when that station also sends to holders that keep
 // cooked food. A dish that itself goes onto a dish (a wrap onto a tray) is built the same way first,
 // and rolled with a swipe once it holds what the order shows; a swipe-worked dispenser is stroked
-// the way its phase asks. What a dispenser makes, where a cell sends what it holds and which plates
-// a group holds are read from the kitchen itself, and items are compared with the orders by the
-// game's own order matching, so nothing here knows a particular map.
+// the way its phase asks. A tap sends an item to the first plate of a group that takes it, not to
+// the one the cook has in mind, so nothing is sent that would land on, and spoil, a dish that
+// another order is building or could still have. What a dispenser makes, where a cell sends what it holds and which
+// plates a group holds are read from the kitchen itself, and items are compared with the orders by the game's own order
+// matching, so nothing here knows a particular map.
 class Planner {
 public:
     // The next action, or none when waiting is best. `now` is the level's game time.
@@ -73,7 +75,8 @@ private:
     std::optional<Action> KeepWarm(float now);
     std::optional<Action> Advance(kitchen::DragAndDropItem& wanted, float now);
     std::optional<Action> AdvanceDish(kitchen::DragAndDropItem& wanted, kitchen::PlateCell& order, float now);
-    std::optional<Action> Supply(const kitchen::DragAndDropItem& content, const engine::Object* destination, float now);
+    std::optional<Action> Supply(const kitchen::DragAndDropItem& content, const kitchen::PlateCell& plate,
+                                 const kitchen::PlateCell& order, float now);
     std::optional<Action> Produce(const kitchen::DragAndDropItem& wanted, float now);
     std::optional<Action> Roll(const Plate& plate, const kitchen::PlateCell& order, float now) const;
     std::optional<Action> Cut(const kitchen::DragAndDropItem& wanted, float now);
@@ -81,6 +84,10 @@ private:
     bool Accepts(const Plate& plate, const kitchen::DragAndDropItem& content) const;
     bool InProgress(const kitchen::DragAndDropItem& wanted);
     bool Resting(const engine::Object& target, float now) const;
+    // Whether a more urgent order already builds on the plate.
+    bool Claimed(const kitchen::PlateCell& plate) const;
+    // Whether some waiting order could still be built on the plate.
+    bool Wanted(const kitchen::PlateCell& plate) const;
     Action Make(Action::Kind kind, engine::Object& target, std::string reason) const;
     Action MakeSwipe(engine::Object& target, glm::vec2 stroke, std::string reason) const;
 
