@@ -36,12 +36,14 @@
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
+#include "local/LocalStore.h"
 #include "services/AdsService.h"
 #include "services/AnalyticsService.h"
 #include "services/DependencyService.h"
 #include "services/FileStorageService.h"
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAnswers.h"
+#include "services/StoreService.h"
 #include "shell/developer/Cheater.h"
 
 namespace app {
@@ -139,6 +141,7 @@ void GameHost::InstallServices() {
     services::FileStorageService::Set(std::make_unique<local::LocalFileStorage>(cloudDir));
     services::DependencyService::Set(std::make_unique<local::LocalDependencyCheck>());
     services::AdsService::Set(std::make_unique<local::LocalAds>());
+    services::StoreService::Set(std::make_unique<local::LocalStore>(dataDir_));
     services::AnalyticsServices::Clear();
     for (const char* name : kAnalyticsServices)
         services::AnalyticsServices::Add(std::make_unique<local::LocalAnalytics>(name, dataDir_));
@@ -234,6 +237,7 @@ void GameHost::Shutdown() {
     services::RemoteConfigService::Set(nullptr);
     services::DependencyService::Set(nullptr);
     services::AdsService::Set(nullptr);
+    services::StoreService::Set(nullptr);
     services::AnalyticsServices::Clear();
     engine::Preferences::Close();
 }

@@ -25,6 +25,7 @@
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
+#include "local/LocalStore.h"
 #include "local/ScriptedOutcomes.h"
 #include "meta/energy/EnergyManager.h"
 #include "shell/buttons/GameQuitButton.h"
@@ -310,6 +311,7 @@ void Driver::Service(const Command& command) {
     if (name == local::LocalDependencyCheck::kServiceName) known = local::LocalDependencyCheck::kOutcomes;
     if (name == local::LocalFileStorage::kServiceName) known = local::LocalFileStorage::kOutcomes;
     if (name == local::LocalAds::kServiceName) known = local::LocalAds::kOutcomes;
+    if (name == local::LocalStore::kServiceName) known = local::LocalStore::kOutcomes;
     if (known.empty()) throw CommandFailed(fmt::format("no local service \"{}\"", name));
     if (outcome != "normal" && std::ranges::find(known, outcome) == known.end())
         throw CommandFailed(fmt::format("{} plays normal, {}", name, fmt::join(known, ", ")));

@@ -100,7 +100,10 @@ void ReadElementValue(const FieldInfo& field, void* value, const Node& element, 
         case ValueType::Shape::Optional: {
             FieldInfo held = field;
             held.type = field.type->element();
-            ReadElementValue(held, field.type->emplace(value), element, parent);
+            // A list takes one element per entry: entries after the first join the list held.
+            const bool more = held.type->shape == ValueType::Shape::List && field.type->has(value);
+            void* target = more ? const_cast<void*>(field.type->get(value)) : field.type->emplace(value);
+            ReadElementValue(held, target, element, parent);
             break;
         }
         case ValueType::Shape::Record: ReadFields(*field.type->record(), value, element, context); break;
