@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "Tree.h"
 #include "data/save/SaveManager.h"
@@ -70,6 +71,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"relaunch", &Driver::Relaunch},
         {"monkey", &Driver::Monkey},
         {"service", &Driver::Service},
+        {"cloud-file", &Driver::CloudFile},
         {"show", &Driver::Show},
         {"level", &Driver::Level},
         {"autoplay", &Driver::Autoplay},
@@ -300,6 +302,18 @@ void Driver::SetPref(const Command& command) {
             fmt::format("\"{}\" is no {} (types: int, float, long, bool, string)", command.args[2], command.args[1]));
     engine::Preferences::SetValue(command.args[0], std::move(*value));
     engine::Preferences::Flush();
+}
+
+// A file of the source tree put into the cloud folder under a plain name, as an operator uploads it.
+void Driver::CloudFile(const Command& command) {
+    NeedArgs(command, 2, 2, "NAME SOURCE");
+    const std::string& name = command.args[0];
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        throw CommandFailed(fmt::format("\"{}\" is no plain file name", name));
+    std::error_code error;
+    std::filesystem::copy_file(command.args[1], std::filesystem::path(options_.cloudDir) / name,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) throw CommandFailed(fmt::format("{} cannot be copied: {}", command.args[1], error.message()));
 }
 
 void Driver::Service(const Command& command) {
