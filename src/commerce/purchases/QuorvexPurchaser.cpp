@@ -205,7 +205,8 @@ void QuorvexPurchaser::AddRewards(const data::MoneyValue& rewards, const std::st
             AnalyticsBroadcaster::LogCustomEvent("Unlimited_Consumable", money, static_cast<float>(reward.amount));
         } else {
             data::SaveManager::AddMoneyTypeCount(reward.type, reward.amount);
-            AnalyticsBroadcaster::LogEarnVirtualCurrency(category, productName, money, static_cast<float>(reward.amount));
+            AnalyticsBroadcaster::LogEarnVirtualCurrency(category, productName, money,
+                                                         static_cast<float>(reward.amount));
         }
     }
 }

@@ -69,7 +69,8 @@ public:
                                      float amountIncreaseRatio);
     // Adds every reward in order (unlimited ones extend their use) and reports each earning under
     // the category.
-    static void AddRewards(const data::MoneyValue& rewards, const std::string& category, const std::string& productName);
+    static void AddRewards(const data::MoneyValue& rewards, const std::string& category,
+                           const std::string& productName);
 
 protected:
     void Awake() override;
