@@ -59,12 +59,13 @@ void CampaignUISetter::Awake() {
 }
 
 void CampaignUISetter::SetCampaignUI(const ProductCampaignData& campaign) {
-    productID = campaign.productID;
-    amountIncreaseRatio = campaign.amountIncreaseRatio;
-    const data::MoneyValue newRewards = QuorvexPurchaser::GetNewProductMoneyVal(productID);
+    tempCampaign = campaign;
+    const auto* list = QuorvexPurchaser::ProductList();
+    if (const auto* product = list ? list->GetProduct(campaign.productID) : nullptr) productProperties = *product;
+    const data::MoneyValue newRewards = QuorvexPurchaser::GetNewProductMoneyVal(campaign.productID);
     if (gaContainer) gaContainer->RemoveAllChildren();
-    SetRealPrice(productID, campaign.discountRatio);
-    SetGamePriceText(QuorvexPurchaser::GetOldProductMoneyVal(productID), newRewards);
+    SetRealPrice(campaign.productID, campaign.discountRatio);
+    SetGamePriceText(productProperties ? &productProperties->ProductMoneyVal : nullptr, newRewards);
     SetPercentageExtra(campaign.amountIncreaseRatio);
     SetPercentageDiscount(campaign.discountRatio);
     if (countDownTimer) {
@@ -122,7 +123,7 @@ void CampaignUISetter::SetGamePriceText(const data::MoneyValue* oldMoneyValue, c
         if (!area) continue;
         area->SetPriceInfoArea(reward);
         const data::CurrencyReward* old = oldMoneyValue ? oldMoneyValue->GetReward(reward.type) : nullptr;
-        if (amountIncreaseRatio > 0 && old) area->SetOldPrice(*old);
+        if (tempCampaign && tempCampaign->amountIncreaseRatio > 0 && old) area->SetOldPrice(*old);
     }
 }
 

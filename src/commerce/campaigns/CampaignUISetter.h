@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CampaignData.h"
+#include "commerce/purchases/ProductList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 
@@ -69,8 +70,9 @@ private:
     engine::Ref<engine::Object> percentageExtra;
     engine::Ref<engine::Object> percentageOff;
     engine::Ref<shell::GiveAwayContainer> gaContainer;
-    std::string productID;
-    float amountIncreaseRatio = 0;
+    // The offer drawn and its catalogue product as it was then.
+    std::optional<ProductCampaignData> tempCampaign;
+    std::optional<ProductProperties> productProperties;
 };
 
 }  // namespace commerce

@@ -46,9 +46,10 @@ void InAppItem::Describe(engine::Fields<InAppItem>& fields) {
     fields.Call("UpdateProductPrices", &InAppItem::UpdateProductPrices);
 }
 
-const ProductProperties* InAppItem::ProductProperties() const {
+void InAppItem::LookUpProduct() {
     const auto* list = QuorvexPurchaser::ProductList();
-    return list ? list->GetProduct(productName) : nullptr;
+    const auto* product = list ? list->GetProduct(productName) : nullptr;
+    productProperties = product ? std::optional(*product) : std::nullopt;
 }
 
 void InAppItem::Awake() {
@@ -62,8 +63,8 @@ void InAppItem::Awake() {
     extraBadge = self.Find(kExtraBadge);
     campaignTimer = self.FindInChildren<shell::CountDownTimer>(true);
     gaContainer = self.FindInChildren<shell::GiveAwayContainer>(true);
-    const auto* product = ProductProperties();
-    if (product && !isCampaignIAP) SetItemImage(product->ProductSprite);
+    LookUpProduct();
+    if (productProperties && !isCampaignIAP) SetItemImage(productProperties->ProductSprite);
 }
 
 void InAppItem::ChangeProductName(const std::string& newProductName) {
@@ -91,6 +92,7 @@ void InAppItem::OnClickPurchase(const std::string&) {
 }
 
 void InAppItem::UpdateProductPrices() {
+    LookUpProduct();
     if (gameCurrencyText)
         CreateAndSet();
     else

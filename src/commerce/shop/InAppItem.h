@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "commerce/purchases/ProductList.h"
 #include "data/records/MoneyValue.h"
 #include "data/save/MoneyType.h"
 #include "engine/core/Component.h"
@@ -23,8 +24,6 @@ class PriceInfoArea;
 
 namespace commerce {
 
-struct ProductProperties;
-
 // The tile base. It shows what the product under its current name grants: the last plain reward
 // in its reward area, the give-aways in their row. A campaign tile keeps the picture its offer
 // gives it.
@@ -36,8 +35,8 @@ public:
     static void Describe(engine::Fields<InAppItem>& fields);
 
     const std::string& ProductName() const { return productName; }
-    // The catalogue's product under the tile's current name, or null.
-    const commerce::ProductProperties* ProductProperties() const;
+    // The catalogue's product under the tile's current name, as it was when last drawn.
+    const std::optional<commerce::ProductProperties>& ProductProperties() const { return productProperties; }
     bool IsCampaignIAP() const { return isCampaignIAP; }
     void SetCampaignIAP(bool campaign) { isCampaignIAP = campaign; }
 
@@ -65,6 +64,10 @@ protected:
     engine::Ref<shell::CountDownTimer> campaignTimer;
     engine::Ref<shell::GiveAwayContainer> gaContainer;
     engine::Ref<engine::Button> inAppButton;
+    std::optional<commerce::ProductProperties> productProperties;
+
+private:
+    void LookUpProduct();
 };
 
 // A tile sold for real money: the store's price on its button.
