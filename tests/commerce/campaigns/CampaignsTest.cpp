@@ -103,6 +103,21 @@ TEST_F(CampaignsTest, PicturesKeepOneSlotEachAndNamesThatAreNoPlainFileKeepTheCa
         EXPECT_EQ(CampaignManager::IsPlainPictureName(name), plain) << name;
 }
 
+TEST_F(CampaignsTest, ADiscountSellsTheCatalogueProductAsItStandsAndAnUnknownOneRejectsTheList) {
+    WakePurchases();
+    const auto list = data::GeneralConfig::ConvertCampaigns("[" + Campaign("a", "inAppDiscount", "pack_chef", 0) + "," +
+                                                            Campaign("b", "inAppDiscount", "coins_small", 0) + "]");
+    ASSERT_TRUE(list.has_value());
+    const auto* bundle = dynamic_cast<const ProductCampaignData*>((*list)[0].get());
+    const auto* single = dynamic_cast<const ProductCampaignData*>((*list)[1].get());
+    EXPECT_EQ(bundle->CampaignUIMenuType, CampaignUIMenu::Bundle);
+    EXPECT_EQ(single->CampaignUIMenuType, CampaignUIMenu::OneProduct);
+    EXPECT_EQ(bundle->moneyValue.rewards->size(), 3u) << "the catalogue's rewards, not the payload's";
+    EXPECT_EQ(bundle->spriteList, std::vector<std::string>{"currency/pack-basket"});
+    EXPECT_FALSE(
+        data::GeneralConfig::ConvertCampaigns("[" + Campaign("c", "inAppDiscount", "no_such_product", 0) + "]"));
+}
+
 TEST_F(CampaignsTest, WithTheMasterSwitchOffNothingIsRegistered) {
     Remote({Campaign("twin", "inAppCampaign", "coins_small", 0.5f)}, false);
     EXPECT_TRUE(CampaignManager::Offers.empty());
