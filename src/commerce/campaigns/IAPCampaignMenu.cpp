@@ -16,16 +16,16 @@ void IAPCampaignMenu::Describe(engine::Fields<IAPCampaignMenu>& fields) {
     fields("promotionItem", &IAPCampaignMenu::promotionItem);
 }
 
+// The shop's tabs may wake after the campaign manager has drawn an offer: a late wake keeps it.
 void IAPCampaignMenu::Awake() {
-    if (promotionItem) {
-        promotionItem->SetCampaignIAP(true);
-        countDownTimer = promotionItem->GetObject().FindInChildren<shell::CountDownTimer>(true);
-        promotionItem->GetObject().SetActive(false);
-    }
+    if (!promotionItem) return;
+    promotionItem->SetCampaignIAP(true);
+    if (!promoted) promotionItem->GetObject().SetActive(false);
 }
 
 void IAPCampaignMenu::SetPromotedCampaign(const std::vector<std::shared_ptr<ProductCampaignData>>& productCampaigns) {
     if (!promotionItem) return;
+    promoted = false;
     promotionItem->GetObject().SetActive(false);
     if (productCampaigns.empty()) return;
     const int drawn = engine::Random::Shared().Range(0, static_cast<int>(productCampaigns.size()));
@@ -35,6 +35,8 @@ void IAPCampaignMenu::SetPromotedCampaign(const std::vector<std::shared_ptr<Prod
         return;
     }
     QuorvexPurchaser::SetProductMoneyValue(campaign->productID, campaign->moneyValue, campaign->amountIncreaseRatio);
+    promoted = true;
+    if (!countDownTimer) countDownTimer = promotionItem->GetObject().FindInChildren<shell::CountDownTimer>(true);
     if (countDownTimer) {
         countDownTimer->SetEndDate(campaign->endDate);
         countDownTimer->GetObject().SetActive(true);

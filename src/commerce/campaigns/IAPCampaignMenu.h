@@ -29,6 +29,7 @@ protected:
 private:
     engine::Ref<InAppItem> promotionItem;
     engine::Ref<shell::CountDownTimer> countDownTimer;
+    bool promoted = false;
 };
 
 }  // namespace commerce

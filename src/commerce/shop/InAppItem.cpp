@@ -65,6 +65,7 @@ void InAppItem::Awake() {
     gaContainer = self.FindInChildren<shell::GiveAwayContainer>(true);
     LookUpProduct();
     if (productProperties && !isCampaignIAP) SetItemImage(productProperties->ProductSprite);
+    if (itemImage && !itemSprite.value.empty()) itemImage->SetSprite(itemSprite.value);
 }
 
 void InAppItem::ChangeProductName(const std::string& newProductName) {
@@ -72,12 +73,15 @@ void InAppItem::ChangeProductName(const std::string& newProductName) {
     UpdateProductPrices();
 }
 
+// A picture given before the tile wakes waits for its image.
 void InAppItem::SetItemImage(const engine::SpriteName& sprite) {
-    if (itemImage && !sprite.value.empty()) itemImage->SetSprite(sprite.value);
+    if (sprite.value.empty()) return;
+    itemSprite = sprite;
+    if (itemImage) itemImage->SetSprite(sprite.value);
 }
 
 engine::SpriteName InAppItem::GetItemImage() const {
-    return itemImage ? itemImage->sprite : engine::SpriteName{};
+    return itemImage ? itemImage->sprite : itemSprite;
 }
 
 void InAppItem::SetInteractable(bool condition) {

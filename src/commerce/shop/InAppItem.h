@@ -65,6 +65,7 @@ protected:
     engine::Ref<shell::GiveAwayContainer> gaContainer;
     engine::Ref<engine::Button> inAppButton;
     std::optional<commerce::ProductProperties> productProperties;
+    engine::SpriteName itemSprite;
 
 private:
     void LookUpProduct();
