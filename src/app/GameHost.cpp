@@ -40,6 +40,7 @@
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
+#include "local/LocalStore.h"
 #include "services/AccountServices.h"
 #include "services/AdsService.h"
 #include "services/AnalyticsService.h"
@@ -48,6 +49,7 @@
 #include "services/FileStorageService.h"
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAnswers.h"
+#include "services/StoreService.h"
 #include "shell/developer/Cheater.h"
 
 namespace app {
@@ -146,6 +148,7 @@ void GameHost::InstallServices() {
     services::DependencyService::Set(std::make_unique<local::LocalDependencyCheck>());
     services::AdsService::Set(std::make_unique<local::LocalAds>());
     InstallAccounts(cloudDir);
+    services::StoreService::Set(std::make_unique<local::LocalStore>(dataDir_));
     services::AnalyticsServices::Clear();
     for (const char* name : kAnalyticsServices)
         services::AnalyticsServices::Add(std::make_unique<local::LocalAnalytics>(name, dataDir_));
@@ -256,6 +259,7 @@ void GameHost::Shutdown() {
     services::AuthService::Set(nullptr);
     for (auto network : {services::Network::SocialNetwork, services::Network::GameServices})
         services::NetworkService::Set(network, nullptr);
+    services::StoreService::Set(nullptr);
     services::AnalyticsServices::Clear();
     engine::Preferences::Close();
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "Tree.h"
 #include "data/save/SaveManager.h"
@@ -27,6 +28,7 @@
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
+#include "local/LocalStore.h"
 #include "local/ScriptedOutcomes.h"
 #include "meta/energy/EnergyManager.h"
 #include "shell/buttons/GameQuitButton.h"
@@ -57,18 +59,31 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
       firstDevice_(std::move(firstDevice)) {
     output_ = [](const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); };
     handlers_ = {
-        {"wait", &Driver::Wait},         {"until", &Driver::Until},
-        {"expect", &Driver::Expect},     {"expect-not", &Driver::ExpectNot},
-        {"tree", &Driver::Tree},         {"shot", &Driver::Shot},
-        {"tap", &Driver::Tap},           {"swipe", &Driver::Swipe},
-        {"type", &Driver::Type},         {"back", &Driver::Back},
-        {"pref", &Driver::Pref},         {"expect-pref", &Driver::ExpectPref},
-        {"set-pref", &Driver::SetPref},  {"clock", &Driver::Clock},
-        {"away", &Driver::Away},         {"relaunch", &Driver::Relaunch},
-        {"device", &Driver::Device},     {"monkey", &Driver::Monkey},
-        {"service", &Driver::Service},   {"show", &Driver::Show},
-        {"level", &Driver::Level},       {"autoplay", &Driver::Autoplay},
-        {"upgrade", &Driver::Upgrade},   {"tappables", &Driver::Tappables},
+        {"wait", &Driver::Wait},
+        {"until", &Driver::Until},
+        {"expect", &Driver::Expect},
+        {"expect-not", &Driver::ExpectNot},
+        {"tree", &Driver::Tree},
+        {"shot", &Driver::Shot},
+        {"tap", &Driver::Tap},
+        {"swipe", &Driver::Swipe},
+        {"type", &Driver::Type},
+        {"back", &Driver::Back},
+        {"pref", &Driver::Pref},
+        {"expect-pref", &Driver::ExpectPref},
+        {"set-pref", &Driver::SetPref},
+        {"clock", &Driver::Clock},
+        {"away", &Driver::Away},
+        {"relaunch", &Driver::Relaunch},
+        {"device", &Driver::Device},
+        {"monkey", &Driver::Monkey},
+        {"service", &Driver::Service},
+        {"show", &Driver::Show},
+        {"level", &Driver::Level},
+        {"autoplay", &Driver::Autoplay},
+        {"upgrade", &Driver::Upgrade},
+        {"tappables", &Driver::Tappables},
+        {"cloud-file", &Driver::CloudFile},
         {"campaign", &Driver::Campaign},
         {"call", &Driver::Call},
     };
@@ -297,6 +312,18 @@ void Driver::SetPref(const Command& command) {
     engine::Preferences::Flush();
 }
 
+// A file of the source tree put into the cloud folder under a plain name, as an operator uploads it.
+void Driver::CloudFile(const Command& command) {
+    NeedArgs(command, 2, 2, "NAME SOURCE");
+    const std::string& name = command.args[0];
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        throw CommandFailed(fmt::format("\"{}\" is no plain file name", name));
+    std::error_code error;
+    std::filesystem::copy_file(command.args[1], std::filesystem::path(options_.cloudDir) / name,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) throw CommandFailed(fmt::format("{} cannot be copied: {}", command.args[1], error.message()));
+}
+
 void Driver::Service(const Command& command) {
     NeedArgs(command, 2, 2, "NAME OUTCOME");
     const std::string& name = command.args[0];
@@ -309,6 +336,7 @@ void Driver::Service(const Command& command) {
     if (name == local::LocalNetwork::kServiceName) known = local::LocalNetwork::kOutcomes;
     if (name == local::LocalAuth::kServiceName) known = local::LocalAuth::kOutcomes;
     if (name == local::LocalDatabase::kServiceName) known = local::LocalDatabase::kOutcomes;
+    if (name == local::LocalStore::kServiceName) known = local::LocalStore::kOutcomes;
     if (known.empty()) throw CommandFailed(fmt::format("no local service \"{}\"", name));
     if (outcome != "normal" && std::ranges::find(known, outcome) == known.end())
         throw CommandFailed(fmt::format("{} plays normal, {}", name, fmt::join(known, ", ")));

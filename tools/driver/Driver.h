@@ -71,6 +71,7 @@ private:
     void SetPref(const Command& command);
     void Clock(const Command& command);
     void Service(const Command& command);
+    void CloudFile(const Command& command);
     void Away(const Command& command);
     void Relaunch(const Command& command);
     void Device(const Command& command);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CurrencyReward.h"
+#include "engine/core/Fields.h"
 
 namespace data {
 
@@ -26,6 +27,8 @@ public:
     const CurrencyReward* GetReward(MoneyType type) const;
     // One "Coin:500" line per reward.
     std::string ToString() const;
+
+    static void Describe(engine::Fields<MoneyValue>& fields) { fields("rewards", &MoneyValue::rewards); }
 };
 
 }  // namespace data

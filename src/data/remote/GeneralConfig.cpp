@@ -1,6 +1,7 @@
 #include "GeneralConfig.h"
 
 #include "JsonRecords.h"
+#include "commerce/purchases/QuorvexPurchaser.h"
 #include "data/maps/MapRequirementsInfo.h"
 #include "engine/core/Log.h"
 
@@ -61,8 +62,23 @@ MoneyValue MapPrice(const std::string& productID) {
                        CurrencyReward(MoneyType::Diamond, requirements->GetDiamondByMapID(productID), false, false)});
 }
 
+// A discount sells a catalogue product as it stands, with its own rewards and its picture last.
+std::shared_ptr<ProductCampaignData> DiscountCampaign(const CampaignData& campaign) {
+    auto product = ProductCampaign(campaign, CampaignUIMenu::OneProduct);
+    const auto* list = commerce::QuorvexPurchaser::ProductList();
+    const auto* catalogued = list ? list->GetProduct(product->productID) : nullptr;
+    if (!catalogued) throw JsonRecords::JsonError(fmt::format("no product {} to discount", product->productID));
+    product->moneyValue = catalogued->ProductMoneyVal;
+    product->discountRatio = 0;
+    const size_t rewards = catalogued->ProductMoneyVal.rewards ? catalogued->ProductMoneyVal.rewards->size() : 0;
+    product->CampaignUIMenuType = rewards > 1 ? CampaignUIMenu::Bundle : CampaignUIMenu::OneProduct;
+    product->spriteList.push_back(catalogued->ProductSprite.value);
+    return product;
+}
+
 std::shared_ptr<CampaignData> ConvertCampaign(const CampaignData& campaign) {
     if (campaign.type == "inAppCampaign") return ProductCampaign(campaign, CampaignUIMenu::Campaign);
+    if (campaign.type == "inAppDiscount") return DiscountCampaign(campaign);
     if (campaign.type == "inGameCampaign") {
         auto product = ProductCampaign(campaign, CampaignUIMenu::InGameProduct);
         if (product->productID.find("Map") != std::string::npos) product->moneyValue = MapPrice(product->productID);

@@ -79,7 +79,9 @@ void LoopedSprite::OnDestroy() {
 
 void ChangableImage::ChangeImage(const std::vector<std::string>* spriteList) {
     if (!spriteList || remoteIndex < 0 || remoteIndex >= static_cast<int>(spriteList->size())) return;
-    if (auto* image = GetObject().Get<engine::Image>()) image->SetSprite((*spriteList)[size_t(remoteIndex)]);
+    const std::string& sprite = (*spriteList)[size_t(remoteIndex)];
+    if (sprite.empty()) return;  // a picture that is not loaded yet
+    if (auto* image = GetObject().Get<engine::Image>()) image->SetSprite(sprite);
 }
 
 }  // namespace shell

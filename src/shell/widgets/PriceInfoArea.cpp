@@ -79,6 +79,10 @@ void PriceInfoAreaForCampaign::Awake() {
     if (oldPriceObject) oldPriceObject->SetActive(false);
 }
 
+void PriceInfoAreaForCampaign::HideOldPrice() {
+    if (oldPriceObject) oldPriceObject->SetActive(false);
+}
+
 void PriceInfoAreaForCampaign::SetOldPrice(const data::CurrencyReward& reward) {
     if (!oldPriceObject) return;
     oldPriceObject->SetActive(true);

@@ -43,6 +43,7 @@ public:
     static void Describe(engine::Fields<PriceInfoAreaForCampaign>& fields);
 
     void SetOldPrice(const data::CurrencyReward& reward);
+    void HideOldPrice();
 
 protected:
     void Awake() override;

@@ -99,4 +99,26 @@ TEST(FieldsTest, ListsWrittenAsElementsReplaceTheRowsARecordStartsWith) {
     EXPECT_EQ(again.marks, std::vector<int>{7});
 }
 
+// A bundle whose list may be absent, as a reward bundle is.
+struct MaybeRounds {
+    std::optional<std::vector<Rounds::Round>> rounds = std::vector<Rounds::Round>(2);
+    static void Describe(Fields<MaybeRounds>& fields) { fields("rounds", &MaybeRounds::rounds); }
+};
+
+TEST(FieldsTest, AnOptionalListTakesEveryElementInPlaceOfWhatItStartsWith) {
+    Node node;
+    node.tag = "MaybeRounds";
+    for (const char* value : {"1", "2", "3"}) {
+        Node& round = node.children.emplace_back();
+        round.tag = "rounds";
+        round.SetAttribute("value", value);
+    }
+    MaybeRounds read;
+    ReadRecord(read, node);
+    ASSERT_TRUE(read.rounds);
+    ASSERT_EQ(read.rounds->size(), 3u);
+    EXPECT_EQ((*read.rounds)[0].value, 1);
+    EXPECT_EQ((*read.rounds)[2].value, 3);
+}
+
 }  // namespace

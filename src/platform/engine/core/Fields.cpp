@@ -100,7 +100,10 @@ void ReadElementValue(const FieldInfo& field, void* value, const Node& element, 
         case ValueType::Shape::Optional: {
             FieldInfo held = field;
             held.type = field.type->element();
-            ReadElementValue(held, field.type->emplace(value), element, parent);
+            // A list takes one element per entry, into the list its record began.
+            const bool more = held.type->shape == ValueType::Shape::List && field.type->has(value);
+            void* target = more ? const_cast<void*>(field.type->get(value)) : field.type->emplace(value);
+            ReadElementValue(held, target, element, parent);
             break;
         }
         case ValueType::Shape::Record: ReadFields(*field.type->record(), value, element, context); break;
@@ -530,6 +533,13 @@ void ReadFields(const TypeInfo& type, void* instance, const Node& node, const Re
                                                [&](const Node& other) { return other.tag == child.tag; });
             field->type->resize(value, static_cast<size_t>(entries));
             field->type->resize(value, 0);
+            listsBegun.push_back(field);
+        }
+        // An optional list begins afresh at its first element too; the later ones join it.
+        if (field->type->shape == ValueType::Shape::Optional &&
+            field->type->element()->shape == ValueType::Shape::List &&
+            std::find(listsBegun.begin(), listsBegun.end(), field) == listsBegun.end()) {
+            field->type->emplace(value);
             listsBegun.push_back(field);
         }
         ReadElementValue(*field, value, child, context);
