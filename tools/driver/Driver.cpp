@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "Tree.h"
 #include "data/save/SaveManager.h"
@@ -51,29 +53,18 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
     : options_(std::move(options)), selfPath_(std::move(selfPath)), relaunchArgs_(std::move(relaunchArgs)) {
     output_ = [](const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); };
     handlers_ = {
-        {"wait", &Driver::Wait},
-        {"until", &Driver::Until},
-        {"expect", &Driver::Expect},
-        {"expect-not", &Driver::ExpectNot},
-        {"tree", &Driver::Tree},
-        {"shot", &Driver::Shot},
-        {"tap", &Driver::Tap},
-        {"swipe", &Driver::Swipe},
-        {"type", &Driver::Type},
-        {"back", &Driver::Back},
-        {"pref", &Driver::Pref},
-        {"expect-pref", &Driver::ExpectPref},
-        {"set-pref", &Driver::SetPref},
-        {"clock", &Driver::Clock},
-        {"away", &Driver::Away},
-        {"relaunch", &Driver::Relaunch},
-        {"monkey", &Driver::Monkey},
-        {"service", &Driver::Service},
-        {"show", &Driver::Show},
-        {"level", &Driver::Level},
-        {"autoplay", &Driver::Autoplay},
-        {"upgrade", &Driver::Upgrade},
-        {"tappables", &Driver::Tappables},
+        {"wait", &Driver::Wait},         {"until", &Driver::Until},
+        {"expect", &Driver::Expect},     {"expect-not", &Driver::ExpectNot},
+        {"tree", &Driver::Tree},         {"shot", &Driver::Shot},
+        {"tap", &Driver::Tap},           {"swipe", &Driver::Swipe},
+        {"type", &Driver::Type},         {"back", &Driver::Back},
+        {"pref", &Driver::Pref},         {"expect-pref", &Driver::ExpectPref},
+        {"set-pref", &Driver::SetPref},  {"clock", &Driver::Clock},
+        {"away", &Driver::Away},         {"relaunch", &Driver::Relaunch},
+        {"monkey", &Driver::Monkey},     {"service", &Driver::Service},
+        {"remote", &Driver::Remote},     {"show", &Driver::Show},
+        {"level", &Driver::Level},       {"autoplay", &Driver::Autoplay},
+        {"upgrade", &Driver::Upgrade},   {"tappables", &Driver::Tappables},
         {"campaign", &Driver::Campaign},
     };
 }
@@ -314,6 +305,14 @@ void Driver::Service(const Command& command) {
     if (outcome != "normal" && std::ranges::find(known, outcome) == known.end())
         throw CommandFailed(fmt::format("{} plays normal, {}", name, fmt::join(known, ", ")));
     local::ScriptedOutcomes::Set(name, outcome == "normal" ? "" : outcome);
+}
+
+void Driver::Remote(const Command& command) {
+    NeedArgs(command, 2, 2, "KEY VALUE");
+    const auto file = std::filesystem::path(options_.cloudDir) / local::LocalRemoteConfig::kFileName;
+    std::ofstream out(file, std::ios::app);
+    out << command.args[0] << " = " << command.args[1] << "\n";
+    if (!out) throw CommandFailed(fmt::format("cannot write {}", file.string()));
 }
 
 void Driver::Clock(const Command& command) {

@@ -70,6 +70,7 @@ private:
     void SetPref(const Command& command);
     void Clock(const Command& command);
     void Service(const Command& command);
+    void Remote(const Command& command);
     void Away(const Command& command);
     void Relaunch(const Command& command);
     void Monkey(const Command& command);
