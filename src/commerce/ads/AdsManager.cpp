@@ -123,7 +123,8 @@ void AdsManager::ShowRewardedAd(ShowAdSourceType sourceType, ShowAdCallback Cust
 
 void AdsManager::ShowInterstitialAd(ShowAdSourceType sourceType, float chanceRatio, float timeCap) {
     if (IsPurchaser() || AdsSimulated()) return;
-    if (engine::Random::Shared().Value() > chanceRatio) return;
+    // No chance draws nothing, so that the game's own draws go on as they would without adverts.
+    if (chanceRatio <= 0 || engine::Random::Shared().Value() > chanceRatio) return;
     if (!IsReady(sourceType)) return;
     if (MinutesSinceLastAd() < timeCap) return;
     const TextParams parameters = SourceParameters(sourceType);
