@@ -6,8 +6,11 @@
 #include <fmt/format.h>
 
 #include "CustomerCreationArea.h"
+#include "commerce/ads/AdsManager.h"
 #include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/common/CommonDataManager.h"
+#include "data/remote/GeneralConfig.h"
+#include "data/remote/RemoteConfigContainer.h"
 #include "data/runtime/CommonVariables.h"
 #include "data/runtime/ListShuffler.h"
 #include "data/save/SaveManager.h"
@@ -28,6 +31,7 @@
 #include "level/screens/MenuManager.h"
 #include "meta/boosts/BoostManager.h"
 #include "shell/developer/Cheater.h"
+#include "shell/loading/LoadingScreen.h"
 #include "shell/menus/MenuScreen.h"
 #include "shell/menus/MenuSystem.h"
 #include "shell/sound/SoundManagerWwise.h"
@@ -39,6 +43,7 @@ namespace level {
 ENGINE_TYPE(GamePlayController);
 
 namespace {
+constexpr const char* kGeneralSection = "general";
 
 using data::CommonDataManager;
 using shell::Cheater;
@@ -512,13 +517,30 @@ void GamePlayController::QuitTheGame() {
 }
 
 void GamePlayController::GoToMainMenuWithLevelScreen() {
-    if (menuSystem) menuSystem->ShowScreen(shell::MenuSystem::kLoadingScreenName, 0, nullptr);
+    if (menuSystem) {
+        // The loading screen's banner stays up across the scene load.
+        if (auto* loading =
+                dynamic_cast<shell::LoadingScreen*>(menuSystem->GetScreen(shell::MenuSystem::kLoadingScreenName)))
+            loading->SetBlockHide(true);
+        menuSystem->ShowScreen(shell::MenuSystem::kLoadingScreenName, 0, nullptr);
+    }
     QuitTheGame();
     StartRoutine(LoadMainMenu(), "LoadMainMenu");
 }
 
 engine::Routine GamePlayController::LoadMainMenu() {
     co_await engine::Seconds(kLeaveDelaySeconds);
+    // Only a generous remote ratio gives a chance at all, and a quarter of it.
+    float chance = 0;
+    float timeCap = 0;
+    const auto general = data::RemoteConfigContainer::GetConfig<data::GeneralConfig>(kGeneralSection);
+    if (general && general->AdConfig) {
+        const float ratio = general->AdConfig->interstitialRatio;
+        chance = ratio > kInterstitialRatioFloor ? ratio * kInterstitialRatioShare : 0;
+        timeCap = general->AdConfig->interstitialTimeCap;
+    }
+    if (!tutorial::FocusMaskManager::Continues(shell::MenuSystem::kLevelMenuName))
+        commerce::AdsManager::ShowInterstitialAd(commerce::AdsManager::ShowAdSourceType::Interstitial, chance, timeCap);
     engine::Scenes::Load("MainMenu");
 }
 

@@ -72,6 +72,9 @@ public:
     static constexpr float kSecondChanceDelaySeconds = 2.0f;
     static constexpr float kScreenFade = 0.5f;
     static constexpr float kLeaveDelaySeconds = 0.5f;
+    // Leaving a level tries an interstitial at a quarter of the remote ratio, and only above this.
+    static constexpr float kInterstitialRatioFloor = 0.4f;
+    static constexpr float kInterstitialRatioShare = 0.25f;
     static constexpr int kItemPoolGrowth = 6;
     static constexpr int kItemPoolMinimum = 8;
     static constexpr int kComboPoolGrowth = 4;

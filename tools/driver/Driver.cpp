@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "Tree.h"
 #include "data/save/SaveManager.h"
@@ -84,6 +85,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"upgrade", &Driver::Upgrade},
         {"tappables", &Driver::Tappables},
         {"cloud-file", &Driver::CloudFile},
+        {"remote", &Driver::Remote},
         {"campaign", &Driver::Campaign},
         {"call", &Driver::Call},
     };
@@ -341,6 +343,14 @@ void Driver::Service(const Command& command) {
     if (outcome != "normal" && std::ranges::find(known, outcome) == known.end())
         throw CommandFailed(fmt::format("{} plays normal, {}", name, fmt::join(known, ", ")));
     local::ScriptedOutcomes::Set(name, outcome == "normal" ? "" : outcome);
+}
+
+void Driver::Remote(const Command& command) {
+    NeedArgs(command, 2, 2, "KEY VALUE");
+    const auto file = std::filesystem::path(options_.cloudDir) / local::LocalRemoteConfig::kFileName;
+    std::ofstream out(file, std::ios::app);
+    out << command.args[0] << " = " << command.args[1] << "\n";
+    if (!out) throw CommandFailed(fmt::format("cannot write {}", file.string()));
 }
 
 void Driver::Clock(const Command& command) {

@@ -72,6 +72,7 @@ private:
     void Clock(const Command& command);
     void Service(const Command& command);
     void CloudFile(const Command& command);
+    void Remote(const Command& command);
     void Away(const Command& command);
     void Relaunch(const Command& command);
     void Device(const Command& command);

@@ -30,8 +30,23 @@ void BoostRescueVideoManager::Awake() {
 }
 
 void BoostRescueVideoManager::WatchVideoForContinue() {
-    // No rewarded-video service runs in the game yet, so no video is ever ready.
-    if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoVideoWarning);
+    using commerce::AdsManager;
+    if (!AdsManager::IsReady(AdsManager::ShowAdSourceType::BoostToContinue)) {
+        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoVideoWarning);
+        return;
+    }
+    engine::Ref<BoostRescueVideoManager> self(this);
+    AdsManager::ShowRewardedAd(AdsManager::ShowAdSourceType::BoostToContinue, [self](AdsManager::ShowAdsResult result) {
+        if (self) self->OnAdsResult(result);
+    });
+}
+
+void BoostRescueVideoManager::OnAdsResult(commerce::AdsManager::ShowAdsResult result) {
+    if (result != commerce::AdsManager::ShowAdsResult::Completed) return;
+    if (boostTypeForVideo == BoostTypeForVideo::BoostMoreCustomers)
+        ContinueWithExtraCustomers();
+    else
+        ContinueWithExtraChance();
 }
 
 void BoostRescueVideoManager::ContinueWithExtraCustomers() {

@@ -1,6 +1,7 @@
 #pragma once
 // The video button of a rescue offer.
 
+#include "commerce/ads/AdsManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 
@@ -10,8 +11,8 @@ class MenuSystem;
 
 namespace level {
 
-// Pays an offer with a watched video: one more customer, or the second chance. The game has no
-// rewarded-video service yet, so a press tells the player that no video is available.
+// Pays an offer with a video watched to its end: one more customer, or the second chance. With no
+// video ready a press says so; a video closed early changes nothing and the offer stays.
 class BoostRescueVideoManager : public engine::Component {
 public:
     enum class BoostTypeForVideo { BoostSecondChance, BoostMoreCustomers };
@@ -19,6 +20,7 @@ public:
     static void Describe(engine::Fields<BoostRescueVideoManager>& fields);
 
     void WatchVideoForContinue();
+    void OnAdsResult(commerce::AdsManager::ShowAdsResult result);
     void ContinueWithExtraCustomers();
     void ContinueWithExtraChance();
 

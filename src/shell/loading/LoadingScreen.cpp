@@ -1,8 +1,12 @@
 #include "LoadingScreen.h"
 
+#include "commerce/ads/AdsManager.h"
+#include "data/remote/GeneralConfig.h"
+#include "data/remote/RemoteConfigContainer.h"
 #include "engine/animation/PropertyTweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "shell/menus/MenuSystem.h"
 
 namespace shell {
 
@@ -13,6 +17,8 @@ ENGINE_TYPE(LoadingKickEffectManager);
 namespace {
 
 constexpr const char* kLoadingBarPath = "LoadingBarContainer/LoadingBar";
+constexpr const char* kGeneralSection = "general";
+using commerce::AdsManager;
 const glm::vec3 kRestScale{1, 1, 1};
 
 // Whether the object is switched on all the way up to the ancestor, which itself may still be waking.
@@ -22,15 +28,29 @@ bool ShownBelow(const engine::Object& object, const engine::Object& ancestor) {
     return true;
 }
 
+// Whether the remote configuration allows the banner; without it, no banner.
+bool BannerAllowed() {
+    const auto general = data::RemoteConfigContainer::GetConfig<data::GeneralConfig>(kGeneralSection);
+    return general && general->AdConfig && general->AdConfig->isBannerActive;
+}
+
 }  // namespace
 
 void LoadingScreen::Awake() {
     PopUpMenu::Awake();
+    menuSystem = GetObject().FindInParents<MenuSystem>();
     if (auto* bar = GetObject().Find(kLoadingBarPath)) loadingBar = bar->Get<engine::Image>();
     if (!loadingBar) engine::Log::Error("LoadingScreen: no image at {}", kLoadingBarPath);
 }
 
 void LoadingScreen::OnEnable() {
+    // The menu stack switches every screen off as the scene starts: only a real showing asks for
+    // the banner, so that one kept up across the scene load stays.
+    bannerAsked = menuSystem && menuSystem->IsInitialized();
+    if (bannerAsked) {
+        isBannerActive = BannerAllowed();
+        AdsManager::ShowBannerAd(AdsManager::ShowAdSourceType::LoadingBanner, isBannerActive);
+    }
     if (!loadingBar) return;
     loadingBar->SetFillAmount(kStartFill);
     filling = StartRoutine(FillTheBar(kFillSeconds));
@@ -38,6 +58,9 @@ void LoadingScreen::OnEnable() {
 
 void LoadingScreen::OnDisable() {
     StopRoutine(filling);
+    if (bannerAsked && !blockHide)
+        AdsManager::HideBannerAd(AdsManager::ShowAdSourceType::LoadingBanner, isBannerActive);
+    bannerAsked = false;
 }
 
 engine::Routine LoadingScreen::FillTheBar(float overTime) {

@@ -7,15 +7,22 @@
 
 namespace shell {
 
+class MenuSystem;
+
 // "LoadingScreenPopup": opened over the current screen, so that closing it returns to what was
 // under it. Each time it opens its bar starts again near the left and approaches the right end
-// over two seconds of game time, never quite reaching it.
+// over two seconds of game time, never quite reaching it, and it asks for the banner advert when
+// the remote configuration allows one; closing it takes the banner down unless told to keep it
+// (on the way out of a level, so that it stays up across the scene load).
 class LoadingScreen : public PopUpMenu {
 public:
     static constexpr float kStartFill = 0.2f;
     static constexpr float kFillSeconds = 2.0f;
 
     static void Describe(engine::Fields<LoadingScreen>& fields) { fields.Inherit<PopUpMenu>(); }
+
+    bool BlockHide() const { return blockHide; }
+    void SetBlockHide(bool keepBanner) { blockHide = keepBanner; }
 
 protected:
     void Awake() override;
@@ -27,6 +34,10 @@ private:
 
     engine::Ref<engine::Image> loadingBar;
     engine::RoutineHandle filling;
+    engine::Ref<MenuSystem> menuSystem;
+    bool isBannerActive = false;
+    bool blockHide = false;
+    bool bannerAsked = false;
 };
 
 // One dot of the loading row: it swells and returns when kicked.

@@ -2,6 +2,8 @@
 // counted amounts, the level's tier, the locked buttons and the double-coin reward.
 
 #include "ScreensFixture.h"
+#include "commerce/ads/AdsManager.h"
+#include "engine/core/Clock.h"
 #include "level/screens/DoubleCoinButton.h"
 #include "level/screens/RestartMenu.h"
 #include "local/LocalAds.h"
@@ -154,6 +156,9 @@ TEST_P(DoubleCoinVideoTest, PaysOnlyForAWatchedVideoAndLocksTheButtonWhatever) {
     const auto& [outcome, coins, warned] = GetParam();
     services::ServiceAnswers::Install();
     services::AdsService::Set(std::make_unique<local::LocalAds>());
+    // The stand-in advert plays on the wall clock, which moves with the frames once virtual.
+    engine::Clock::SetVirtual(engine::Clock::UtcNow());
+    commerce::AdsManager::StartProvider();
     local::ScriptedOutcomes::Set(local::LocalAds::kServiceName, outcome);
     End(true, 340, 4);
     Seconds(0.5);

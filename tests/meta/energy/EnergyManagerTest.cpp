@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "../../level/screens/ScreensFixture.h"
+#include "commerce/ads/AdsManager.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
@@ -180,6 +181,7 @@ TEST_F(EnergyManagerTest, TheRefillPanelClosesInRealTimeOverAPausedLevel) {
 TEST_F(EnergyManagerTest, AWatchedVideoBringsOneUnitAndAnythingElseNothing) {
     services::ServiceAnswers::Install();
     services::AdsService::Set(std::make_unique<local::LocalAds>());
+    commerce::AdsManager::StartProvider();
     struct Case {
         const char* outcome;
         int after;

@@ -3,6 +3,7 @@
 #include "../ShellFixture.h"
 #include "commerce/ads/WarningWatchVideo.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "local/LocalAds.h"
 #include "local/ScriptedOutcomes.h"
@@ -83,6 +84,9 @@ TEST_F(WarningPopupManagerTest, AVideoOfferRewardsItsLatestCallerOnlyForAVideoWa
     engine::Assets::SetRoot(GRILLMONT_SOURCE_DIR "/assets");  // the stand-in video's overlay
     services::ServiceAnswers::Install();
     services::AdsService::Set(std::make_unique<local::LocalAds>());
+    // The stand-in advert plays on the wall clock, which moves with the frames once virtual.
+    engine::Clock::SetVirtual(engine::Clock::UtcNow());
+    commerce::AdsManager::StartProvider();
     constexpr auto kSource = commerce::AdsManager::ShowAdSourceType::RefreshMission;
     int earlier = 0, latest = 0;
     Warnings().ShowWarningByName("NoDiamondPopupMenu");

@@ -209,6 +209,11 @@ void Input::Handle(const Queued& event) {
         case Queued::Kind::Move: Move(Screen::ToCanvas(event.pixel)); break;
         case Queued::Kind::Up: Release(Screen::ToCanvas(event.pixel)); break;
         case Queued::Kind::Back:
+            if (backTaker_ && backTakerOwner_ && backTakerOwner_->alive) {
+                auto taker = backTaker_;
+                taker();
+                break;
+            }
             backPressed_ = true;
             OnBack.Raise();
             break;
@@ -289,8 +294,14 @@ void Input::Release(glm::vec2 point) {
     press = PressState{};
 }
 
+void Input::SetBackTaker(std::function<void()> taker, std::shared_ptr<Life> owner) {
+    backTaker_ = std::move(taker);
+    backTakerOwner_ = std::move(owner);
+}
+
 void Input::Reset() {
     Queue().clear();
+    SetBackTaker(nullptr, nullptr);
     press = PressState{};
     focus.Reset();
     hovered.Reset();

@@ -39,6 +39,9 @@ public:
     // Something that closed itself on the back key (an open list) keeps it from the menus.
     static void ConsumeBack() { backPressed_ = false; }
     static inline Event<> OnBack;
+    // A window above the game (an advert) takes the back key while it is up, so the game never
+    // hears it; the taker lapses when its owner dies. An empty call gives the key back.
+    static void SetBackTaker(std::function<void()> taker, std::shared_ptr<Life> owner);
 
     // The topmost graphic under a point in canvas units that takes pointers, or null.
     static Graphic* Hit(glm::vec2 canvasPoint);
@@ -66,6 +69,8 @@ private:
     static void Hover(glm::vec2 point);
 
     static inline bool backPressed_ = false;
+    static inline std::function<void()> backTaker_;
+    static inline std::shared_ptr<Life> backTakerOwner_;
     static inline bool held_ = false;
     static inline glm::vec2 position_{0};
 };
