@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <span>
 
 #include "Tree.h"
 #include "data/save/SaveManager.h"
@@ -22,9 +25,12 @@
 #include "engine/ui/Screen.h"
 #include "level/GamePlayController.h"
 #include "local/LocalAds.h"
+#include "local/LocalAnalytics.h"
+#include "local/LocalAndroidBridge.h"
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
+#include "local/LocalWeb.h"
 #include "local/ScriptedOutcomes.h"
 #include "meta/energy/EnergyManager.h"
 #include "shell/buttons/GameQuitButton.h"
@@ -64,6 +70,10 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"pref", &Driver::Pref},
         {"expect-pref", &Driver::ExpectPref},
         {"set-pref", &Driver::SetPref},
+        {"expect-report", &Driver::ExpectReport},
+        {"expect-no-report", &Driver::ExpectNoReport},
+        {"cloud-file", &Driver::CloudFile},
+        {"install-app", &Driver::InstallApp},
         {"clock", &Driver::Clock},
         {"away", &Driver::Away},
         {"relaunch", &Driver::Relaunch},
@@ -301,6 +311,46 @@ void Driver::SetPref(const Command& command) {
     engine::Preferences::Flush();
 }
 
+bool Driver::HasReport(const Command& command) const {
+    NeedArgs(command, 2, 8, "SERVICE TEXT...");
+    const auto file = std::filesystem::path(engine::App::DataFolder()) / "analytics" / (command.args[0] + ".jsonl");
+    std::ifstream lines(file);
+    const auto texts = std::span(command.args).subspan(1);
+    for (std::string line; std::getline(lines, line);)
+        if (std::ranges::all_of(texts, [&line](const std::string& text) { return line.find(text) != line.npos; }))
+            return true;
+    return false;
+}
+
+void Driver::ExpectReport(const Command& command) {
+    if (!HasReport(command))
+        throw CommandFailed(fmt::format("{} has no report with {}", command.args[0],
+                                        fmt::join(std::span(command.args).subspan(1), " ")));
+}
+
+void Driver::ExpectNoReport(const Command& command) {
+    if (HasReport(command))
+        throw CommandFailed(fmt::format("{} has a report with {}", command.args[0],
+                                        fmt::join(std::span(command.args).subspan(1), " ")));
+}
+
+void Driver::CloudFile(const Command& command) {
+    NeedArgs(command, 2, 2, "PATH SOURCE");
+    const std::filesystem::path source = std::filesystem::path(command.file).parent_path() / command.args[1];
+    const std::filesystem::path target = std::filesystem::path(options_.cloudDir) / command.args[0];
+    if (command.args[0].find("..") != std::string::npos || target.filename().empty())
+        throw CommandFailed(fmt::format("{} is no path inside the cloud folder", command.args[0]));
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) throw CommandFailed(fmt::format("{} cannot be copied: {}", source.string(), error.message()));
+}
+
+void Driver::InstallApp(const Command& command) {
+    NeedArgs(command, 1, 1, "PACKAGE");
+    local::LocalAndroidBridge::Install(engine::App::DataFolder(), command.args[0]);
+}
+
 void Driver::Service(const Command& command) {
     NeedArgs(command, 2, 2, "NAME OUTCOME");
     const std::string& name = command.args[0];
@@ -310,6 +360,11 @@ void Driver::Service(const Command& command) {
     if (name == local::LocalDependencyCheck::kServiceName) known = local::LocalDependencyCheck::kOutcomes;
     if (name == local::LocalFileStorage::kServiceName) known = local::LocalFileStorage::kOutcomes;
     if (name == local::LocalAds::kServiceName) known = local::LocalAds::kOutcomes;
+    if (name == local::LocalWeb::kServiceName) known = local::LocalWeb::kOutcomes;
+    for (const char* analytics : {local::LocalFacebookAppEvents::kServiceName,
+                                  local::LocalFirebaseAnalytics::kServiceName, local::LocalGameAnalytics::kServiceName,
+                                  local::LocalAppsFlyer::kServiceName, local::LocalFlurry::kServiceName})
+        if (name == analytics) known = local::AnalyticsFile::kOutcomes;
     if (known.empty()) throw CommandFailed(fmt::format("no local service \"{}\"", name));
     if (outcome != "normal" && std::ranges::find(known, outcome) == known.end())
         throw CommandFailed(fmt::format("{} plays normal, {}", name, fmt::join(known, ", ")));

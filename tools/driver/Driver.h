@@ -67,6 +67,14 @@ private:
     void Back(const Command& command);
     void Pref(const Command& command);
     void ExpectPref(const Command& command);
+    // The service's analytics file holds a line with every given text, or none.
+    bool HasReport(const Command& command) const;
+    void ExpectReport(const Command& command);
+    void ExpectNoReport(const Command& command);
+    // Puts a file of the repository, relative to the script, into the cloud folder.
+    void CloudFile(const Command& command);
+    // Installs an app on the device, by its package name.
+    void InstallApp(const Command& command);
     void SetPref(const Command& command);
     void Clock(const Command& command);
     void Service(const Command& command);
