@@ -74,6 +74,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"expect-no-report", &Driver::ExpectNoReport},
         {"cloud-file", &Driver::CloudFile},
         {"install-app", &Driver::InstallApp},
+        {"expect-link", &Driver::ExpectLink},
         {"clock", &Driver::Clock},
         {"away", &Driver::Away},
         {"relaunch", &Driver::Relaunch},
@@ -96,6 +97,12 @@ void Driver::Print(const std::string& text) {
 
 int Driver::Run(const std::vector<Command>& commands, size_t first) {
     host_ = std::make_unique<app::GameHost>(options_);
+    // Links never leave the driver: they are printed and remembered.
+    engine::App::SetUrlOpener([this](const std::string& url) {
+        Print(fmt::format("link: {}\n", url));
+        openedLinks_.push_back(url);
+        return true;
+    });
     if (!host_->Start()) return 1;
     commands_ = &commands;
     for (current_ = first; current_ < commands.size(); ++current_) {
@@ -344,6 +351,13 @@ void Driver::CloudFile(const Command& command) {
     std::filesystem::create_directories(target.parent_path(), error);
     std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
     if (error) throw CommandFailed(fmt::format("{} cannot be copied: {}", source.string(), error.message()));
+}
+
+void Driver::ExpectLink(const Command& command) {
+    NeedArgs(command, 1, 1, "URL");
+    if (std::ranges::find(openedLinks_, command.args[0]) == openedLinks_.end())
+        throw CommandFailed(
+            fmt::format("{} was not opened; opened: {}", command.args[0], fmt::join(openedLinks_, " ")));
 }
 
 void Driver::InstallApp(const Command& command) {

@@ -75,6 +75,8 @@ private:
     void CloudFile(const Command& command);
     // Installs an app on the device, by its package name.
     void InstallApp(const Command& command);
+    // The game has opened this link.
+    void ExpectLink(const Command& command);
     void SetPref(const Command& command);
     void Clock(const Command& command);
     void Service(const Command& command);
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<app::GameHost> host_;
     std::map<std::string, Handler, std::less<>> handlers_;
     std::function<void(const std::string&)> output_;
+    std::vector<std::string> openedLinks_;
     const std::vector<Command>* commands_ = nullptr;
     size_t current_ = 0;
     // Set by `tappables watch`: autoplay checks the tap targets as the level goes on.

@@ -13,9 +13,9 @@ std::unique_ptr<WebService>& Slot() {
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; });
 }
 
 }  // namespace
@@ -30,6 +30,19 @@ bool WebService::IsWebAddress(std::string_view url) {
         });
     }
     return false;
+}
+
+engine::Routine WebService::Fetch(std::string url, std::shared_ptr<Answer> answer) {
+    WebService* web = Get();
+    if (!web) {
+        *answer = {true, TaskOutcome::Faulted, "this build has no web"};
+        co_return;
+    }
+    web->Download(url, [answer](TaskOutcome outcome, std::string bytes) {
+        *answer = {true, outcome, std::move(bytes)};
+    });
+    auto arrived = [answer] { return answer->arrived; };
+    co_await engine::Until(arrived);
 }
 
 WebService* WebService::Get() {
