@@ -5,7 +5,7 @@
 namespace Quorvex::Analytics {
 
 void AdjustAnalyticsSubscriber::Init() {
-    engine::Log::Info("{}Initialization", LOG_PREFIX);
+    engine::Log::Info("AdjustAnalyticsSubscriber: Initialization");
 }
 
 }  // namespace Quorvex::Analytics

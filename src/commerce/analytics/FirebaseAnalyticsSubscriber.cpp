@@ -39,11 +39,11 @@ void FirebaseAnalyticsSubscriber::Destroy() {
 
 void FirebaseAnalyticsSubscriber::DependenciesChecked(services::DependencyStatus status) {
     if (status != services::DependencyStatus::Available) {
-        engine::Log::Error("{}Firebase could not resolve all Firebase dependencies: {}", LOG_PREFIX,
+        engine::Log::Error("FirebaseAnalyticsSubscriber: Firebase could not resolve all Firebase dependencies: {}",
                            services::NameOf(status));
         return;
     }
-    engine::Log::Info("{}Analytics initialized.", LOG_PREFIX);
+    engine::Log::Info("FirebaseAnalyticsSubscriber: Analytics initialized.");
     Guard([this] { Service().SetAnalyticsCollectionEnabled(true); });
     isFirebaseInitialized = true;
 }
