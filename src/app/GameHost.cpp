@@ -36,20 +36,24 @@
 #include "local/LocalAccounts.h"
 #include "local/LocalAds.h"
 #include "local/LocalAnalytics.h"
+#include "local/LocalAndroidBridge.h"
 #include "local/LocalDatabase.h"
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
 #include "local/LocalStore.h"
+#include "local/LocalWeb.h"
 #include "services/AccountServices.h"
 #include "services/AdsService.h"
 #include "services/AnalyticsService.h"
+#include "services/AndroidBridge.h"
 #include "services/DatabaseService.h"
 #include "services/DependencyService.h"
 #include "services/FileStorageService.h"
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAnswers.h"
 #include "services/StoreService.h"
+#include "services/WebService.h"
 #include "shell/developer/Cheater.h"
 
 namespace app {
@@ -59,8 +63,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kAssetsFolder = "assets";
-// The analytics services the game reports to, each kept in a file of its own on this machine.
-constexpr const char* kAnalyticsServices[] = {"Facebook", "Firebase", "GameAnalytics", "AppsFlyer", "Flurry"};
 
 // The assets folder: beside the working directory when run from the source tree, else beside the binary.
 std::string FindAssets() {
@@ -149,9 +151,14 @@ void GameHost::InstallServices() {
     services::AdsService::Set(std::make_unique<local::LocalAds>());
     InstallAccounts(cloudDir);
     services::StoreService::Set(std::make_unique<local::LocalStore>(dataDir_));
-    services::AnalyticsServices::Clear();
-    for (const char* name : kAnalyticsServices)
-        services::AnalyticsServices::Add(std::make_unique<local::LocalAnalytics>(name, dataDir_));
+    services::WebService::Set(std::make_unique<local::LocalWeb>(cloudDir));
+    services::AndroidBridge::Set(std::make_unique<local::LocalAndroidBridge>(dataDir_));
+    // The analytics services the game reports to, each kept in a file of its own on this machine.
+    services::AnalyticsServices::SetFacebook(std::make_unique<local::LocalFacebookAppEvents>(dataDir_));
+    services::AnalyticsServices::SetFirebase(std::make_unique<local::LocalFirebaseAnalytics>(dataDir_));
+    services::AnalyticsServices::SetGameAnalytics(std::make_unique<local::LocalGameAnalytics>(dataDir_));
+    services::AnalyticsServices::SetAppsFlyer(std::make_unique<local::LocalAppsFlyer>(dataDir_));
+    services::AnalyticsServices::SetFlurry(std::make_unique<local::LocalFlurry>(dataDir_));
 }
 
 // The accounts and the database share the cloud folder's backend; what this device remembers of
@@ -260,6 +267,8 @@ void GameHost::Shutdown() {
     for (auto network : {services::Network::SocialNetwork, services::Network::GameServices})
         services::NetworkService::Set(network, nullptr);
     services::StoreService::Set(nullptr);
+    services::WebService::Set(nullptr);
+    services::AndroidBridge::Set(nullptr);
     services::AnalyticsServices::Clear();
     engine::Preferences::Close();
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "Tree.h"
 #include "data/save/SaveManager.h"
@@ -25,11 +26,14 @@
 #include "level/GamePlayController.h"
 #include "local/LocalAccounts.h"
 #include "local/LocalAds.h"
+#include "local/LocalAnalytics.h"
+#include "local/LocalAndroidBridge.h"
 #include "local/LocalDatabase.h"
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
 #include "local/LocalRemoteConfig.h"
 #include "local/LocalStore.h"
+#include "local/LocalWeb.h"
 #include "local/ScriptedOutcomes.h"
 #include "meta/energy/EnergyManager.h"
 #include "shell/buttons/GameQuitButton.h"
@@ -73,6 +77,11 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"pref", &Driver::Pref},
         {"expect-pref", &Driver::ExpectPref},
         {"set-pref", &Driver::SetPref},
+        {"expect-report", &Driver::ExpectReport},
+        {"expect-no-report", &Driver::ExpectNoReport},
+        {"cloud-file", &Driver::CloudFile},
+        {"install-app", &Driver::InstallApp},
+        {"expect-link", &Driver::ExpectLink},
         {"clock", &Driver::Clock},
         {"away", &Driver::Away},
         {"relaunch", &Driver::Relaunch},
@@ -84,7 +93,6 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"autoplay", &Driver::Autoplay},
         {"upgrade", &Driver::Upgrade},
         {"tappables", &Driver::Tappables},
-        {"cloud-file", &Driver::CloudFile},
         {"remote", &Driver::Remote},
         {"campaign", &Driver::Campaign},
         {"call", &Driver::Call},
@@ -99,6 +107,12 @@ void Driver::Print(const std::string& text) {
 
 int Driver::Run(const std::vector<Command>& commands, size_t first) {
     host_ = std::make_unique<app::GameHost>(options_);
+    // Links never leave the driver: they are printed and remembered.
+    engine::App::SetUrlOpener([this](const std::string& url) {
+        Print(fmt::format("link: {}\n", url));
+        openedLinks_.push_back(url);
+        return true;
+    });
     if (!host_->Start()) return 1;
     commands_ = &commands;
     for (current_ = first; current_ < commands.size(); ++current_) {
@@ -314,16 +328,51 @@ void Driver::SetPref(const Command& command) {
     engine::Preferences::Flush();
 }
 
-// A file of the source tree put into the cloud folder under a plain name, as an operator uploads it.
+bool Driver::HasReport(const Command& command) const {
+    NeedArgs(command, 2, 8, "SERVICE TEXT...");
+    const auto file = std::filesystem::path(engine::App::DataFolder()) / "analytics" / (command.args[0] + ".jsonl");
+    std::ifstream lines(file);
+    const auto texts = std::span(command.args).subspan(1);
+    for (std::string line; std::getline(lines, line);)
+        if (std::ranges::all_of(texts, [&line](const std::string& text) { return line.find(text) != line.npos; }))
+            return true;
+    return false;
+}
+
+void Driver::ExpectReport(const Command& command) {
+    if (!HasReport(command))
+        throw CommandFailed(fmt::format("{} has no report with {}", command.args[0],
+                                        fmt::join(std::span(command.args).subspan(1), " ")));
+}
+
+void Driver::ExpectNoReport(const Command& command) {
+    if (HasReport(command))
+        throw CommandFailed(fmt::format("{} has a report with {}", command.args[0],
+                                        fmt::join(std::span(command.args).subspan(1), " ")));
+}
+
 void Driver::CloudFile(const Command& command) {
-    NeedArgs(command, 2, 2, "NAME SOURCE");
-    const std::string& name = command.args[0];
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
-        throw CommandFailed(fmt::format("\"{}\" is no plain file name", name));
+    NeedArgs(command, 2, 2, "PATH SOURCE");
+    const std::filesystem::path source = std::filesystem::path(command.file).parent_path() / command.args[1];
+    const std::filesystem::path target = std::filesystem::path(options_.cloudDir) / command.args[0];
+    if (command.args[0].find("..") != std::string::npos || target.filename().empty())
+        throw CommandFailed(fmt::format("{} is no path inside the cloud folder", command.args[0]));
     std::error_code error;
-    std::filesystem::copy_file(command.args[1], std::filesystem::path(options_.cloudDir) / name,
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error) throw CommandFailed(fmt::format("{} cannot be copied: {}", command.args[1], error.message()));
+    std::filesystem::create_directories(target.parent_path(), error);
+    std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) throw CommandFailed(fmt::format("{} cannot be copied: {}", source.string(), error.message()));
+}
+
+void Driver::ExpectLink(const Command& command) {
+    NeedArgs(command, 1, 1, "URL");
+    if (std::ranges::find(openedLinks_, command.args[0]) == openedLinks_.end())
+        throw CommandFailed(
+            fmt::format("{} was not opened; opened: {}", command.args[0], fmt::join(openedLinks_, " ")));
+}
+
+void Driver::InstallApp(const Command& command) {
+    NeedArgs(command, 1, 1, "PACKAGE");
+    local::LocalAndroidBridge::Install(engine::App::DataFolder(), command.args[0]);
 }
 
 void Driver::Service(const Command& command) {
@@ -339,6 +388,11 @@ void Driver::Service(const Command& command) {
     if (name == local::LocalAuth::kServiceName) known = local::LocalAuth::kOutcomes;
     if (name == local::LocalDatabase::kServiceName) known = local::LocalDatabase::kOutcomes;
     if (name == local::LocalStore::kServiceName) known = local::LocalStore::kOutcomes;
+    if (name == local::LocalWeb::kServiceName) known = local::LocalWeb::kOutcomes;
+    for (const char* analytics : {local::LocalFacebookAppEvents::kServiceName,
+                                  local::LocalFirebaseAnalytics::kServiceName, local::LocalGameAnalytics::kServiceName,
+                                  local::LocalAppsFlyer::kServiceName, local::LocalFlurry::kServiceName})
+        if (name == analytics) known = local::AnalyticsFile::kOutcomes;
     if (known.empty()) throw CommandFailed(fmt::format("no local service \"{}\"", name));
     if (outcome != "normal" && std::ranges::find(known, outcome) == known.end())
         throw CommandFailed(fmt::format("{} plays normal, {}", name, fmt::join(known, ", ")));

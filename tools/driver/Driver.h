@@ -68,10 +68,19 @@ private:
     void Back(const Command& command);
     void Pref(const Command& command);
     void ExpectPref(const Command& command);
+    // The service's analytics file holds a line with every given text, or none.
+    bool HasReport(const Command& command) const;
+    void ExpectReport(const Command& command);
+    void ExpectNoReport(const Command& command);
+    // Puts a file of the repository, relative to the script, into the cloud folder.
+    void CloudFile(const Command& command);
+    // Installs an app on the device, by its package name.
+    void InstallApp(const Command& command);
+    // The game has opened this link.
+    void ExpectLink(const Command& command);
     void SetPref(const Command& command);
     void Clock(const Command& command);
     void Service(const Command& command);
-    void CloudFile(const Command& command);
     void Remote(const Command& command);
     void Away(const Command& command);
     void Relaunch(const Command& command);
@@ -108,6 +117,7 @@ private:
     std::unique_ptr<app::GameHost> host_;
     std::map<std::string, Handler, std::less<>> handlers_;
     std::function<void(const std::string&)> output_;
+    std::vector<std::string> openedLinks_;
     const std::vector<Command>* commands_ = nullptr;
     size_t current_ = 0;
     // Set by `tappables watch`: autoplay checks the tap targets as the level goes on.

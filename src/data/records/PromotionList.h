@@ -1,12 +1,24 @@
 #pragma once
 // Other games of ours offered in the game, and the list of those already rewarded.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Routine.h"
+#include "engine/render/DrawList.h"
 
 namespace data {
+
+// A downloaded picture, freed with the last game that shows it.
+struct PromotedGamePicture {
+    engine::TextureId texture = 0;
+    explicit PromotedGamePicture(engine::TextureId id) : texture(id) {}
+    PromotedGamePicture(const PromotedGamePicture&) = delete;
+    PromotedGamePicture& operator=(const PromotedGamePicture&) = delete;
+    ~PromotedGamePicture();
+};
 
 // One promoted game; its package id is its identity.
 struct PromotedGame {
@@ -16,8 +28,15 @@ struct PromotedGame {
     std::string message;
     std::string playStore;
     std::string iosStore;
+    // The downloaded picture, none until it has come; never stored.
+    std::shared_ptr<const PromotedGamePicture> imageSprite;
 
-    friend bool operator==(const PromotedGame& a, const PromotedGame& b) { return a.package == b.package; }
+    bool Equals(const PromotedGame& other) const { return package == other.package; }
+    friend bool operator==(const PromotedGame& a, const PromotedGame& b) { return a.Equals(b); }
+    const std::string& GetStoreLink() const { return playStore; }
+    // Downloads the picture; a failed download, or an address that is no web address, leaves none.
+    // Whoever runs it keeps the game alive until it ends.
+    engine::Routine LoadGameImage();
 
     static void Describe(engine::Fields<PromotedGame>& fields) {
         fields("name", &PromotedGame::name)("package", &PromotedGame::package)("image", &PromotedGame::image)(

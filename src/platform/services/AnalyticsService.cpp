@@ -4,29 +4,55 @@ namespace services {
 
 namespace {
 
-std::vector<std::unique_ptr<AnalyticsService>>& List() {
-    static std::vector<std::unique_ptr<AnalyticsService>> services;
-    return services;
+struct Installed {
+    std::unique_ptr<FacebookAppEvents> facebook;
+    std::unique_ptr<FirebaseAnalytics> firebase;
+    std::unique_ptr<GameAnalyticsAgent> gameAnalytics;
+    std::unique_ptr<AppsFlyerAgent> appsFlyer;
+    std::unique_ptr<FlurryAgent> flurry;
+};
+
+Installed& Services() {
+    static Installed installed;
+    return installed;
 }
 
 }  // namespace
 
-void AnalyticsServices::Add(std::unique_ptr<AnalyticsService> service) {
-    List().push_back(std::move(service));
+FacebookAppEvents* AnalyticsServices::Facebook() {
+    return Services().facebook.get();
+}
+FirebaseAnalytics* AnalyticsServices::Firebase() {
+    return Services().firebase.get();
+}
+GameAnalyticsAgent* AnalyticsServices::GameAnalytics() {
+    return Services().gameAnalytics.get();
+}
+AppsFlyerAgent* AnalyticsServices::AppsFlyer() {
+    return Services().appsFlyer.get();
+}
+FlurryAgent* AnalyticsServices::Flurry() {
+    return Services().flurry.get();
 }
 
-AnalyticsService* AnalyticsServices::Find(std::string_view name) {
-    for (auto& service : List())
-        if (service->Name() == name) return service.get();
-    return nullptr;
+void AnalyticsServices::SetFacebook(std::unique_ptr<FacebookAppEvents> service) {
+    Services().facebook = std::move(service);
 }
-
-size_t AnalyticsServices::Count() {
-    return List().size();
+void AnalyticsServices::SetFirebase(std::unique_ptr<FirebaseAnalytics> service) {
+    Services().firebase = std::move(service);
+}
+void AnalyticsServices::SetGameAnalytics(std::unique_ptr<GameAnalyticsAgent> service) {
+    Services().gameAnalytics = std::move(service);
+}
+void AnalyticsServices::SetAppsFlyer(std::unique_ptr<AppsFlyerAgent> service) {
+    Services().appsFlyer = std::move(service);
+}
+void AnalyticsServices::SetFlurry(std::unique_ptr<FlurryAgent> service) {
+    Services().flurry = std::move(service);
 }
 
 void AnalyticsServices::Clear() {
-    List().clear();
+    Services() = Installed{};
 }
 
 }  // namespace services

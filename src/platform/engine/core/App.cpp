@@ -1,11 +1,14 @@
 #include "App.h"
 
 #include <spawn.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -74,6 +77,24 @@ bool SpawnOpener(const std::string& url) {
 }
 
 }  // namespace
+
+std::string App::DeviceModel() {
+    std::ifstream product("/sys/class/dmi/id/product_name");
+    std::string model;
+    std::getline(product, model);
+    while (!model.empty() && std::isspace(static_cast<unsigned char>(model.back()))) model.pop_back();
+    return model.empty() ? "Desktop" : model;
+}
+
+std::string App::OperatingSystem() {
+    utsname system{};
+    if (uname(&system) != 0) return "Unknown";
+    return std::string(system.sysname) + " " + system.release;
+}
+
+std::string App::Identifier() {
+    return "com.quorvex.grillmont";
+}
 
 std::string App::Version() {
     return GRILLMONT_VERSION;

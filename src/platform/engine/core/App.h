@@ -35,6 +35,12 @@ private:
 class App {
 public:
     static std::string Version();
+    // The application's identifier on the stores and the device ("com.quorvex.grillmont").
+    static std::string Identifier();
+    // The device's model ("ThinkPad X1 Carbon", or "Desktop" when the firmware does not say) and
+    // its operating system with release ("Linux 6.1.0-18-amd64"), as analytics report them.
+    static std::string DeviceModel();
+    static std::string OperatingSystem();
 
     // The system language as an ISO 639 code ("tr") and as its English name ("Turkish"), read
     // from LC_ALL, LC_MESSAGES or LANG; the driver's locale overrides them.
