@@ -48,12 +48,9 @@ void MissionMenuUI::Describe(engine::Fields<MissionMenuUI>& fields) {
 
 void MissionMenuUI::Awake() {
     PopUpMenu::Awake();
+    missionManager = MissionManager::Instance();
     for (auto* gift : GetObject().FindAllInChildren<MissionGift>(true)) giftArray.emplace_back(gift);
     menuSystem = GetObject().FindInParents<shell::MenuSystem>();
-}
-
-MissionManager* MissionMenuUI::Missions() const {
-    return MissionManager::Instance();
 }
 
 void MissionMenuUI::OnEnable() {

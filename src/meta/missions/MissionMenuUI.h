@@ -45,7 +45,7 @@ public:
                       bool isTimerOn);
     std::string GetMessage(const std::string& messageKey) const;
 
-    MissionManager* Missions() const;
+    MissionManager* Missions() const { return missionManager.Get(); }
     shell::MenuSystem* Menus() const { return menuSystem.Get(); }
     bool HasPendingGift() const { return pendingGift > 0; }
 
@@ -63,6 +63,7 @@ private:
     engine::Ref<engine::Image> progressFillBar;
     engine::Ref<engine::Text> NoInternetConnection;
     engine::TemplateName missionRowPrefab;
+    engine::Ref<MissionManager> missionManager;
     std::vector<engine::Ref<MissionGift>> giftArray;
     engine::Ref<shell::MenuSystem> menuSystem;
     int claimListener = 0;

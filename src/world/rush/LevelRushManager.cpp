@@ -305,8 +305,8 @@ void LevelRushManager::ClaimReward() {
     auto& common = data::CommonDataManager::Instance;
     if (!common || !common->possibleRewardList || !menuSystem) return;
     const data::CurrencyReward reward = common->possibleRewardList->SelectRandomReward(kRewardMultiplier);
-    engine::Ref<shell::MenuScreen> screen = menuSystem->GetScreen(meta::RewardPopup::kScreenName);
-    menuSystem->GoBack(kRewardFade, [menus = menuSystem, screen, reward] {
+    rewardPopup = menuSystem->GetScreen(meta::RewardPopup::kScreenName);
+    menuSystem->GoBack(kRewardFade, [menus = menuSystem, screen = rewardPopup, reward] {
         if (!menus || !screen) return;
         menus->ShowScreen(screen.Get(), shell::MenuSystem::kDefaultFade, nullptr);
         if (auto* popup = screen->GetObject().Get<meta::RewardPopup>()) popup->GiveReward(reward);

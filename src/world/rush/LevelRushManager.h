@@ -15,6 +15,7 @@ class Text;
 }  // namespace engine
 
 namespace shell {
+class MenuScreen;
 class MenuSystem;
 }  // namespace shell
 
@@ -75,6 +76,7 @@ private:
     static inline engine::Ref<LevelRushManager> instance;
 
     engine::Ref<shell::MenuSystem> menuSystem;
+    engine::Ref<shell::MenuScreen> rewardPopup;
     float remainingTime = 0;
     int goalLevelNumber = 10;
     int levelTresholdToStart = 5;

@@ -7,6 +7,7 @@
 #include "data/records/UpdateStrategy.h"
 #include "local/LocalAds.h"
 #include "local/ScriptedOutcomes.h"
+#include "meta/missions/Mission.h"
 #include "meta/missions/MissionIcon.h"
 #include "meta/missions/MissionManager.h"
 #include "meta/missions/MissionMenuUI.h"
@@ -219,6 +220,25 @@ TEST_F(MissionsTest, ASavedListOfMoreSlotsThanGroupsKeepsThree) {
     SaveManager::SaveTheObject(SaveManager::kDailyMissionList, damaged);
     Launch();
     EXPECT_EQ(Slots().size(), 3u);
+}
+
+TEST(SingleMissionTest, CountsLikeADailyMissionPaysByTypeAndClonesOnlyItsProgress) {
+    meta::Mission mission;
+    mission.id = "first_steps";
+    mission.key = "serve_customer";
+    mission.requiredValue = 10;
+    mission.currentValue = 4;
+    mission.rewards = {{data::MoneyType::Coin, 100, false, false}, {data::MoneyType::Coin, 50, false, false}};
+    mission.UpdateStatus({{"serve_customer", 3}});
+    EXPECT_EQ(mission.currentValue, 4);
+    mission.strategy = meta::Mission::Strategy::INCREMENTAL;
+    mission.UpdateStatus({{"serve_customer", 30}});
+    EXPECT_TRUE(mission.IsAchieved());
+    EXPECT_EQ(mission.GetRewards().at(data::MoneyType::Coin), 150);
+    const meta::Mission copy = mission.Clone();
+    EXPECT_EQ(copy.currentValue, 10);
+    EXPECT_TRUE(copy.rewards.empty());
+    EXPECT_EQ(meta::Mission::GetMessageKeyList({"Achievement_Serve", "Day", "AchievementTips"}).size(), 2u);
 }
 
 TEST(MissionRowTest, AKeyNamingAMapShowsThatMapAndAnyOtherIsGeneral) {
