@@ -130,6 +130,8 @@ public:
 
     // End-of-level records.
     void UpgradeMapInfoOnEndOfTheGame();
+    // The play's counts and its outcome, for the daily missions.
+    void ReportToMissions(bool passed) const;
     void PlayedLevelCountAnalytics(int subLevelId, int levelId, int playCount);
     // After four wins in a row, a prize from the possible rewards through the reward popup. No
     // code calls it; a control may.

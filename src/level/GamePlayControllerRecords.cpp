@@ -11,6 +11,7 @@
 #include "data/runtime/CommonVariables.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Log.h"
+#include "meta/missions/MissionUpdateHelper.h"
 #include "meta/rewards/RewardPopup.h"
 #include "shell/menus/MenuSystem.h"
 
@@ -131,6 +132,18 @@ void GamePlayController::UpgradeMapInfoOnEndOfTheGame() {
     data::SaveManager::SaveProfileInfo(common->profileInfo);
     data::SaveManager::SaveMapInfo(mapName, data::SaveManager::kMapInfoVersion, data.mapInfo);
     data::SaveManager::SaveLevelUnlockInfo(mapName, data.levelUnlockInfo);
+    ReportToMissions(passed);
+}
+
+void GamePlayController::ReportToMissions(bool passed) const {
+    meta::MissionUpdateHelper::UpdateMissions({
+        {"serve_customer", gamePlayData.customersServed},
+        {"serve_happy_customer", gamePlayData.happyCustomers},
+        {"earn_coins", gamePlayData.totalEarnings},
+        {"earn_tips", gamePlayData.tipEarnings},
+        {"score_combos", gamePlayData.totalCombo},
+    });
+    meta::MissionUpdateHelper::UpdateLevelCompletion(passed, gamePlayData.IsAnyBoostEnabled());
 }
 
 void GamePlayController::PlayedLevelCountAnalytics(int subLevelId, int levelId, int playCount) {

@@ -1,6 +1,7 @@
 #pragma once
 // The daily missions: the player's three mission slots, their rewards and the weekly track.
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,8 +37,28 @@ struct Achievement {
     std::string messageKey = "Achievement";
     std::vector<DailyCurrencyRewards> rewards{DailyCurrencyRewards()};
 
+    // The id of a slot that waits for a new mission.
+    static constexpr const char* kEmptyID = "empty";
+
     Achievement() = default;
     explicit Achievement(std::string id) : id(std::move(id)) {}
+
+    bool IsEmpty() const { return id == kEmptyID; }
+    // The streak day that picks the target and the rewards.
+    int GetDayIndexMod7() const;
+    // The target of the mission's day; 0 with no targets, the last one when the list is short.
+    int GetRequiredValue() const;
+    bool IsAchieved() const { return currentValue >= GetRequiredValue(); }
+    // The rewards of the mission's day: one of 0 coins with none, the last day's when short.
+    std::vector<CurrencyReward> GetRewards() const;
+    // The translated text with the target as its argument; the id when the term has none.
+    std::string GetMessage() const;
+    // Applies a report through the mission's strategy, then its reset key.
+    void UpdateStatus(const std::map<std::string, int>& status);
+    // Takes the design fields of `design` and keeps this slot's own progress.
+    void Merge(const Achievement& design);
+    // Becomes a copy of `other`, progress and date included.
+    void Clone(const Achievement& other) { *this = other; }
 
     static void Describe(engine::Fields<Achievement>& fields) {
         fields("id", &Achievement::id)("currentValue", &Achievement::currentValue)("key", &Achievement::key)(
@@ -55,6 +76,13 @@ struct MissionList {
     // Points on the weekly track, 0 to 21.
     int missionWeeklyProgress = 0;
     std::vector<Achievement> achievements;
+
+    // The first mission of that id, or an empty slot.
+    Achievement GetAchievementByID(const std::string& id) const;
+    bool HasAchievement(const std::string& id) const;
+    void Clone(const MissionList& other) { *this = other; }
+    // The coins and diamonds the missions pay on their present day.
+    void UpdateRewardTotals();
 
     static void Describe(engine::Fields<MissionList>& fields) {
         fields("totalDiamonds", &MissionList::totalDiamonds)("totalCoins", &MissionList::totalCoins)(

@@ -29,6 +29,7 @@
 #include "level/CustomerCreationArea.h"
 #include "level/GamePlayController.h"
 #include "level/GamePlayData.h"
+#include "meta/missions/MissionUpdateHelper.h"
 #include "shell/effects/GameCurrencyGoalAnimManager.h"
 #include "shell/menus/CanvasInfo.h"
 #include "shell/sound/SoundManagerWwise.h"
@@ -574,6 +575,7 @@ bool CustomerCell::PlaceItemForCells(DragAndDropItem* draggedItem) {
         IncreaseCustomerWaitingTime(kRefillOnServe);
         engine::Ref<DragAndDropItem> served = draggedItem;
         Report(tutorial::TutorialEvent::CellTapped, draggedItem->RootTransform(), RootTransform());
+        ReportServedKinds(*draggedItem);
         AddOrderToProfile();
         if (auto* figures = Figures()) figures->SetOrdersServed(figures->OrdersServed() + 1);
         // The tutorial may have moved on meanwhile; what it took away is not flown in.
@@ -581,6 +583,15 @@ bool CustomerCell::PlaceItemForCells(DragAndDropItem* draggedItem) {
         return true;
     }
     return false;
+}
+
+// A plated dish counts as the plate and as each thing on it.
+void CustomerCell::ReportServedKinds(const DragAndDropItem& served) {
+    meta::MissionUpdateHelper::UpdateOrderSpecifications(served.CurrentTypeID().foodTypePart1);
+    const auto* plate = served.RootTransform() ? served.RootTransform()->FindInChildren<kitchen::PlateCell>() : nullptr;
+    if (!plate) return;
+    for (const DragAndDropItem* placed : plate->GetPlacedItems())
+        if (placed) meta::MissionUpdateHelper::UpdateOrderSpecifications(placed->CurrentTypeID().foodTypePart1);
 }
 
 void CustomerCell::RewardCompletedCombo() {

@@ -138,6 +138,7 @@ private:
     void CountServedCustomer();
     void FlyGoalToken(MainTarget goal, const engine::Object& from);
     void RewardCompletedCombo();
+    void ReportServedKinds(const kitchen::DragAndDropItem& served);
     void GiveTheTip();
     void PlayCustomerLeaveSound();
     void SetMood(int moodID);

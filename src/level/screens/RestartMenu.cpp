@@ -24,9 +24,11 @@
 #include "level/TopMenuManager.h"
 #include "level/screens/MenuManager.h"
 #include "meta/energy/EnergyManager.h"
+#include "meta/piggybank/PiggyBankManager.h"
 #include "shell/effects/GameCurrencyGoalAnimManager.h"
 #include "shell/effects/ParticleManager.h"
 #include "shell/sound/SoundManagerWwise.h"
+#include "world/rush/LevelRushManager.h"
 
 namespace level {
 
@@ -148,6 +150,9 @@ void RestartMenu::OnGameEnd() {
     if (controller->isLevelPassed) {
         PayPassedLevel();
         ShowPassedView(stars);
+        AddRushLevel();
+        if (auto* piggyBank = meta::PiggyBankManager::Instance())
+            piggyBank->CollectDiamonds(controller->gamePlayData.customersServed);
         tier = stars - 1;
     } else {
         ChargeFailedLevel();
@@ -155,6 +160,10 @@ void RestartMenu::OnGameEnd() {
     }
     ShowLevelText(levelIndex, tier);
     lastRoutine = StartRoutine(ReleaseButtons());
+}
+
+void RestartMenu::AddRushLevel() {
+    if (auto* rush = world::LevelRushManager::Instance()) rush->AddRushLevel();
 }
 
 void RestartMenu::LogGameEnd() {

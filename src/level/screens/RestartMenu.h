@@ -47,6 +47,8 @@ public:
     void OnGameEnd();
 
     int EarnCoins = 0;
+    // Counts a passed level for the level rush.
+    void AddRushLevel();
 
 protected:
     void Awake() override;

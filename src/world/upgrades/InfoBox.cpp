@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "meta/missions/MissionUpdateHelper.h"
 #include "meta/rewards/CoinConverter.h"
 #include "shell/developer/Cheater.h"
 #include "shell/effects/ParticleManager.h"
@@ -421,6 +422,7 @@ void InfoBox::MakePayment() {
     data::SaveManager::DecreaseMoneyTypeCount(data::MoneyType::Diamond, currentDiamondCost);
     paidCoins = currentCoinCost;
     paidDiamonds = currentDiamondCost;
+    meta::MissionUpdateHelper::UpdateSpendKitchenOrInterior(currentCoinCost);
 }
 
 void InfoBox::UpgradeTheObject(UpgradeObject* button, int mapID, data::DataManager& dataManager) {

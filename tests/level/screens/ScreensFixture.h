@@ -9,6 +9,7 @@
 #include "data/runtime/CommonVariables.h"
 #include "data/save/SaveManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneFiles.h"
@@ -26,6 +27,10 @@ protected:
         engine::Animator::Install();
         // A returning player: the scene does not send anyone into the first level by itself.
         data::SaveManager::SetFirstOpen(true);
+        // Today's bonus already claimed, unless a test saved its own day: no daily offer covers
+        // the screens under test.
+        if (data::SaveManager::GetDailyBonusDate() == 0)
+            data::SaveManager::SetDailyBonusDate(engine::Clock::Now().ToBinary());
         engine::Scenes::SetBuilder([](const std::string& name) { return engine::SceneFiles::BuildScene(name); });
         engine::Scenes::LoadNow("MainMenu");
         auto& root = Root();
