@@ -52,21 +52,36 @@ void NeedArgs(const Command& command, size_t minimum, size_t maximum, const char
 Driver::Driver(app::Options options, std::string selfPath, std::vector<std::string> relaunchArgs)
     : options_(std::move(options)), selfPath_(std::move(selfPath)), relaunchArgs_(std::move(relaunchArgs)) {
     output_ = [](const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); };
+    // One command a line, so that a new one is one new line.
+    // clang-format off
     handlers_ = {
-        {"wait", &Driver::Wait},         {"until", &Driver::Until},
-        {"expect", &Driver::Expect},     {"expect-not", &Driver::ExpectNot},
-        {"tree", &Driver::Tree},         {"shot", &Driver::Shot},
-        {"tap", &Driver::Tap},           {"swipe", &Driver::Swipe},
-        {"type", &Driver::Type},         {"back", &Driver::Back},
-        {"pref", &Driver::Pref},         {"expect-pref", &Driver::ExpectPref},
-        {"set-pref", &Driver::SetPref},  {"clock", &Driver::Clock},
-        {"away", &Driver::Away},         {"relaunch", &Driver::Relaunch},
-        {"monkey", &Driver::Monkey},     {"service", &Driver::Service},
-        {"remote", &Driver::Remote},     {"show", &Driver::Show},
-        {"level", &Driver::Level},       {"autoplay", &Driver::Autoplay},
-        {"upgrade", &Driver::Upgrade},   {"tappables", &Driver::Tappables},
+        {"wait", &Driver::Wait},
+        {"until", &Driver::Until},
+        {"expect", &Driver::Expect},
+        {"expect-not", &Driver::ExpectNot},
+        {"tree", &Driver::Tree},
+        {"shot", &Driver::Shot},
+        {"tap", &Driver::Tap},
+        {"swipe", &Driver::Swipe},
+        {"type", &Driver::Type},
+        {"back", &Driver::Back},
+        {"pref", &Driver::Pref},
+        {"expect-pref", &Driver::ExpectPref},
+        {"set-pref", &Driver::SetPref},
+        {"clock", &Driver::Clock},
+        {"away", &Driver::Away},
+        {"relaunch", &Driver::Relaunch},
+        {"monkey", &Driver::Monkey},
+        {"service", &Driver::Service},
+        {"remote", &Driver::Remote},
+        {"show", &Driver::Show},
+        {"level", &Driver::Level},
+        {"autoplay", &Driver::Autoplay},
+        {"upgrade", &Driver::Upgrade},
+        {"tappables", &Driver::Tappables},
         {"campaign", &Driver::Campaign},
     };
+    // clang-format on
 }
 
 Driver::~Driver() = default;
