@@ -63,6 +63,8 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
       relaunchArgs_(std::move(relaunchArgs)),
       firstDevice_(std::move(firstDevice)) {
     output_ = [](const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); };
+    // One command a line, so that a new one is one new line.
+    // clang-format off
     handlers_ = {
         {"wait", &Driver::Wait},
         {"until", &Driver::Until},
@@ -88,6 +90,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"device", &Driver::Device},
         {"monkey", &Driver::Monkey},
         {"service", &Driver::Service},
+        {"remote", &Driver::Remote},
         {"show", &Driver::Show},
         {"level", &Driver::Level},
         {"autoplay", &Driver::Autoplay},
@@ -97,6 +100,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"campaign", &Driver::Campaign},
         {"call", &Driver::Call},
     };
+    // clang-format on
 }
 
 Driver::~Driver() = default;

@@ -185,7 +185,8 @@ void LocalAdOverlay::Play(Ended ended, bool endless) {
     onEnded = std::move(ended);
     start = engine::Clock::UtcNow();
     // Like an advert's own window, it takes the back key from the game while it is up.
-    engine::Input::SetBackTaker([this] { Close(); }, LifeFlag());
+    showing.emplace_back(this);
+    GiveBackKeyToTheTopmost();
     if (!endless) StartRoutine(PlayToTheEnd());
 }
 
@@ -199,6 +200,13 @@ engine::Routine LocalAdOverlay::PlayToTheEnd() {
     End(true);
 }
 
+void LocalAdOverlay::GiveBackKeyToTheTopmost() {
+    std::erase_if(showing, [](const engine::Ref<LocalAdOverlay>& advert) { return !advert; });
+    if (showing.empty()) return engine::Input::SetBackTaker(nullptr, nullptr);
+    LocalAdOverlay* top = showing.back().Get();
+    engine::Input::SetBackTaker([top] { top->Close(); }, top->LifeFlag());
+}
+
 void LocalAdOverlay::Close() {
     End(false);
 }
@@ -207,7 +215,9 @@ void LocalAdOverlay::End(bool watched) {
     if (DestroyRequested() || GetObject().DestroyRequested()) return;
     auto ended = std::move(onEnded);
     onEnded = nullptr;
-    engine::Input::SetBackTaker(nullptr, nullptr);
+    std::erase_if(showing,
+                  [this](const engine::Ref<LocalAdOverlay>& advert) { return !advert || advert.Get() == this; });
+    GiveBackKeyToTheTopmost();
     engine::Destroy(GetObject());
     if (ended) ended(watched);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Date.h"
@@ -88,6 +89,10 @@ public:
 private:
     engine::Routine PlayToTheEnd();
     void End(bool watched);
+    // The back key goes to the advert on top, the last one still showing.
+    static void GiveBackKeyToTheTopmost();
+
+    static inline std::vector<engine::Ref<LocalAdOverlay>> showing;
 
     float seconds = kDefaultSeconds;
     engine::Ref<engine::Image> progress;  // filled as the advert plays

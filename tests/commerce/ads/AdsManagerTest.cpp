@@ -122,13 +122,22 @@ TEST_F(AdsManagerTest, AVideoPlaysOnTheWallClockOverAPausedGameAndAcrossASceneLo
     engine::Time::SetScale(1);
 }
 
-TEST_F(AdsManagerTest, TheBackKeyClosesTheVideoWithoutItsRewardAndNeverReachesTheGame) {
+// Each back key closes the advert on top, a video without its reward; the game hears none of them.
+TEST_F(AdsManagerTest, TheBackKeyClosesTheTopAdvertAndNeverReachesTheGame) {
     int heard = 0;
     engine::Input::OnBack.Add([&heard] { ++heard; });
     Video();
     Frame(2);
+    AdsManager::ShowInterstitialAd(Source::Interstitial, 1, 0);
+    Frame(2);
+    ASSERT_TRUE(AdvertShowing("InterstitialOverlay"));
+    Back();
+    Frame();
+    EXPECT_FALSE(AdvertShowing("InterstitialOverlay"));
+    EXPECT_TRUE(AdvertShowing("AdOverlay"));
     Back();
     Seconds(4);
+    EXPECT_FALSE(AdvertShowing("AdOverlay"));
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(heard, 0);
     Back();
