@@ -90,7 +90,6 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"device", &Driver::Device},
         {"monkey", &Driver::Monkey},
         {"service", &Driver::Service},
-        {"remote", &Driver::Remote},
         {"show", &Driver::Show},
         {"level", &Driver::Level},
         {"autoplay", &Driver::Autoplay},

@@ -37,6 +37,8 @@ void GamePromotionManager::Awake() {
 }
 
 void GamePromotionManager::Start() {
+    // A manager that removed itself as it woke never starts.
+    if (DestroyRequested()) return;
     InitStart();
     StartRoutine(LoadGames());
 }

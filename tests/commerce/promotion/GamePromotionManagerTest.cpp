@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "commerce/promotion/GamePromotionManager.h"
+#include "commerce/promotion/IOSPromotionManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "services/ServiceAnswers.h"
+#include "services/WebService.h"
 
 using commerce::GamePromotionManager;
 
@@ -28,6 +33,31 @@ TEST(GamePromotionManagerTest, GamesWhoseStorePageIsNoWebAddressAreLeftOut) {
     EXPECT_EQ((*games)[0].package, "a.farm");
     EXPECT_EQ((*games)[0].GetStoreLink(), "https://store.example/farm");
     EXPECT_EQ((*games)[0].message, "Grow!");
+}
+
+// Counts the downloads asked for and never answers.
+class CountingWeb final : public services::WebService {
+public:
+    int* downloads;
+    explicit CountingWeb(int* counter) : downloads(counter) {}
+    void Download(std::string_view, Done) override { ++*downloads; }
+};
+
+TEST(IOSPromotionManagerTest, RemovesItselfAsItWakesAndNeverAsksForTheList) {
+    engine::Engine::Reset();
+    services::ServiceAnswers::Install();
+    int downloads = 0;
+    services::WebService::Set(std::make_unique<CountingWeb>(&downloads));
+    engine::Scene scene("Test");
+    engine::Object& holder = scene.Root().AddChild("GamePromotion");
+    holder.Add<commerce::IOSPromotionManager>().jsonURL = "https://games.example/list.json";
+    scene.Activate();
+    engine::Engine::Frame(1.0 / 60);
+    engine::Engine::Frame(1.0 / 60);
+    EXPECT_EQ(holder.Get<commerce::GamePromotionManager>(), nullptr);
+    EXPECT_EQ(downloads, 0);
+    services::WebService::Set(nullptr);
+    engine::Engine::Reset();
 }
 
 }  // namespace
