@@ -251,8 +251,9 @@ void MapProgressManager::SetEachProgress(data::DataManager& data) {
     const engine::SpriteName badge = sprites ? sprites->mapBadgeSprite : engine::SpriteName();
     for (auto& bar : mapProgresses) {
         if (!bar) continue;
-        const MapInfoProgressValues values = GetProgressValues(data, bar->Type());
-        bar->SetProgressInfo(mapID, values.headlineString, values.currentValue, values.totalValue, badge);
+        mapInfoProgressValues = GetProgressValues(data, bar->Type());
+        bar->SetProgressInfo(mapID, mapInfoProgressValues.headlineString, mapInfoProgressValues.currentValue,
+                             mapInfoProgressValues.totalValue, badge);
     }
 }
 

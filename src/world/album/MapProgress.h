@@ -178,6 +178,8 @@ private:
     engine::Ref<engine::Image> mapImage;
     engine::Ref<engine::Text> mapName;
     int mapID = 1;
+    // The figures of the bar set up last.
+    MapInfoProgressValues mapInfoProgressValues;
     std::shared_ptr<const MapProgressBadgeList> mapProgressBadgeList;
     data::BadgeDataList badgeDataList;
     engine::RoutineHandle fade;
