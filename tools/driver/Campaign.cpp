@@ -47,6 +47,7 @@ constexpr double kLevelStartSeconds = 15;
 constexpr double kMenuStepSeconds = 0.6;
 constexpr double kLookSeconds = 0.25;
 constexpr double kSettleSeconds = 1.0;
+constexpr const char* kOfferPopup = "CampaignMenu";
 constexpr const char* kLevelName = "LevelDetails/GeneralInfo/Name/Text";
 constexpr float kListSwipe = 500;
 constexpr float kMapSwipe = 900;
@@ -652,7 +653,12 @@ void CampaignRun::TapNamed(const std::string& target) {
         return !showing.empty() && TapReaches(*showing.front());
     };
     const long frames = std::lround(kScreenSeconds / Driver::kFrameSeconds);
-    for (long i = 0; i < frames && !reachable(); ++i) driver_.RunFrames(1);
+    for (long i = 0; i < frames && !reachable(); ++i) {
+        // An offer that opens by itself over the menus: the player closes it and goes on.
+        if (MenusSettled() && TopName() == kOfferPopup && target.find(kOfferPopup) == std::string::npos)
+            engine::Input::Back();
+        driver_.RunFrames(1);
+    }
     if (!reachable()) {
         if (std::getenv("GRILLMONT_BOT_TRACE")) driver_.Print(PrintTree());
         const auto showing = FindShowing(target);

@@ -12,6 +12,7 @@
 #include "shell/effects/SpriteSwapping.h"
 #include "shell/localization/TextUtil.h"
 #include "shell/toolkit/CountDownTimer.h"
+#include "shell/widgets/GamePriceText.h"
 #include "shell/widgets/GiveAwayContainer.h"
 #include "shell/widgets/PriceInfoArea.h"
 
@@ -86,13 +87,7 @@ std::optional<double> CampaignUISetter::OldPrice(double price, float discountRat
 
 std::string CampaignUISetter::N2(double value) {
     const long long cents = std::llround(value * 100);
-    const std::string digits = fmt::format("{}", cents / 100);
-    std::string whole;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) whole += ',';
-        whole += digits[i];
-    }
-    return fmt::format("{}.{:02}", whole, cents % 100);
+    return fmt::format("{}.{:02}", shell::GamePriceText::Grouped(cents / 100), cents % 100);
 }
 
 // A discount of the whole price or more has no old price to show.

@@ -30,14 +30,6 @@ namespace {
 
 constexpr const char* kYouHaveTerm = "YouHave";
 
-// Great-grandparent/grandparent/parent/self, so a broken tile can be found in the scene.
-std::string PlaceOf(const engine::Object& tile) {
-    std::string place = tile.Name();
-    const engine::Object* above = tile.Parent();
-    for (int step = 0; step < 3 && above; ++step, above = above->Parent()) place = above->Name() + "/" + place;
-    return place;
-}
-
 }  // namespace
 
 void InAppItem::Describe(engine::Fields<InAppItem>& fields) {
@@ -100,7 +92,7 @@ void InAppItem::UpdateProductPrices() {
     if (gameCurrencyText)
         CreateAndSet();
     else
-        engine::Log::Info("InAppItem: no reward area at {}", PlaceOf(GetObject()));
+        engine::Log::Info("InAppItem: no reward area at {}", shell::PriceInfoArea::PlaceOf(GetObject()));
 }
 
 // Looked up by the current name, so a tile switched to another product shows what it sells.

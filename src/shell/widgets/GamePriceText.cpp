@@ -11,10 +11,7 @@ namespace shell {
 
 ENGINE_TYPE(GamePriceText);
 
-namespace {
-
-// Whole units with a comma between each group of three digits: 1,500.
-std::string Grouped(long long amount) {
+std::string GamePriceText::Grouped(long long amount) {
     const std::string digits = fmt::format("{}", amount < 0 ? -amount : amount);
     std::string grouped = amount < 0 ? "-" : "";
     for (size_t i = 0; i < digits.size(); ++i) {
@@ -23,8 +20,6 @@ std::string Grouped(long long amount) {
     }
     return grouped;
 }
-
-}  // namespace
 
 void GamePriceText::Describe(engine::Fields<GamePriceText>& fields) {
     fields.Call("SetOldPrice", &GamePriceText::SetOldPrice);

@@ -27,6 +27,9 @@ public:
     // The old amount as `value` raised by the ratio, rounded up.
     void SetOldPriceIncrease(int value, float amountIncreaseRatio);
 
+    // Whole units with a comma between each group of three digits: 1,500.
+    static std::string Grouped(long long amount);
+
 protected:
     void Awake() override;
 

@@ -24,15 +24,14 @@ engine::Image* ImageAt(engine::Object& root, const char* path) {
     return found ? found->Get<engine::Image>() : nullptr;
 }
 
-// Great-grandparent/grandparent/parent/self, so a broken template can be found in the scene.
-std::string PlaceOf(const engine::Object& area) {
-    std::string place = area.Name();
-    const engine::Object* above = area.Parent();
+}  // namespace
+
+std::string PriceInfoArea::PlaceOf(const engine::Object& object) {
+    std::string place = object.Name();
+    const engine::Object* above = object.Parent();
     for (int step = 0; step < 3 && above; ++step, above = above->Parent()) place = above->Name() + "/" + place;
     return place;
 }
-
-}  // namespace
 
 void PriceInfoArea::Describe(engine::Fields<PriceInfoArea>& fields) {
     fields.Call("SetCampaignMoneyDetails", &PriceInfoArea::SetCampaignMoneyDetails);

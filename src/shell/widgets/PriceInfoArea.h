@@ -27,6 +27,9 @@ public:
     void SetPriceInfoArea(const data::CurrencyReward& currencyReward);
     void SetCampaignMoneyDetails(int value);
 
+    // Great-grandparent/grandparent/parent/self, so a broken template can be found in the scene.
+    static std::string PlaceOf(const engine::Object& object);
+
 protected:
     void Awake() override { Initialize(); }
 
