@@ -7,6 +7,9 @@
 
 #include "PiggyBankAnimationController.h"
 #include "PiggyBankButton.h"
+#include "commerce/purchases/QuorvexPurchaser.h"
+#include "data/records/MoneyValue.h"
+#include "data/runtime/CommonVariables.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -58,6 +61,7 @@ void PiggyBankManager::Awake() {
             },
             LifeFlag());
     if (PurchaseButton) PurchaseButton->onClick.AddListener(this, &PiggyBankManager::BuyCollectedDiamonds);
+    commerce::QuorvexPurchaser::OnPurchaseCompletion.Add(this, &PiggyBankManager::OnPurchaseCompletion);
 }
 
 void PiggyBankManager::Start() {
@@ -65,6 +69,7 @@ void PiggyBankManager::Start() {
 }
 
 void PiggyBankManager::OnDestroy() {
+    commerce::QuorvexPurchaser::OnPurchaseCompletion.Remove(this, &PiggyBankManager::OnPurchaseCompletion);
     if (instance.Get() == this) instance.Reset();
 }
 
@@ -127,15 +132,21 @@ void PiggyBankManager::SetPiggyBankValues() {
     ChangeProductMoneyValue(reward);
 }
 
-// The store grants the product's reward bundle; the tier's product carries what is shown.
+// The store grants the product's reward bundle, so the tier's product is given what is shown.
 void PiggyBankManager::ChangeProductMoneyValue(const data::CurrencyReward& reward) {
     productReward = reward;
+    commerce::QuorvexPurchaser::SetProductMoneyValue(CurrentTier().ProductName, data::MoneyValue({reward}), 0);
 }
 
 void PiggyBankManager::BuyCollectedDiamonds() {
     if (!CanPurchase()) return;
-    engine::Log::Info(fmt::format("PiggyBankManager: {} asks the store for {} {}", CurrentTier().ProductName,
-                                  productReward.amount, "Diamond"));
+    auto* purchaser = commerce::QuorvexPurchaser::Instance();
+    if (!purchaser) {
+        engine::Log::Error("PiggyBankManager: no store to sell {}", CurrentTier().ProductName);
+        return;
+    }
+    if (auto* variables = data::CommonVariables::Instance.Get()) variables->InitiatedPurchaseFrom = kScreenName;
+    purchaser->BuyConsumable(CurrentTier().ProductName);
 }
 
 void PiggyBankManager::CollectDiamonds(int diamondCount) {
