@@ -34,6 +34,7 @@ using commerce::AdsManager;
 using data::Achievement;
 
 constexpr float kEventValue = 1;
+constexpr const char* kWatchVideoWindow = "WatchVideoPopupMenu";
 
 std::string Term(const std::string& key) {
     return engine::Localization::FixRightToLeft(engine::Localization::Translate(key));
@@ -225,23 +226,19 @@ engine::Routine MissionRowUI::WaitOverNextFrame() {
     }
 }
 
+// The warning's video offer refreshes the slot; going back from the warning shows the mission
+// screen again, which rebuilds its rows.
 void MissionRowUI::RefreshButton(int slot) {
-    constexpr auto kSource = AdsManager::ShowAdSourceType::RefreshMission;
-    if (!AdsManager::IsReady(kSource)) {
-        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName("NoVideoPopup");
-        return;
-    }
-    engine::Ref<MissionMenuUI> menu = missionMenu;
-    AdsManager::ShowRewardedAd(kSource, [menu, slot](AdsManager::ShowAdsResult result) {
+    auto* warnings = shell::WarningPopupManager::Instance();
+    if (!warnings) return;
+    engine::Ref<shell::MenuSystem> menuStack(GetObject().FindInParents<shell::MenuSystem>());
+    warnings->ShowWarningByName(kWatchVideoWindow, AdsManager::ShowAdSourceType::RefreshMission, [slot, menuStack] {
         auto* missions = MissionManager::Instance();
-        if (result != AdsManager::ShowAdsResult::Completed || !missions) return;
+        if (!missions) return;
         missions->RefreshTheMission(slot);
+        if (menuStack) menuStack->GoBack();
         Quorvex::Analytics::AnalyticsBroadcaster::LogCustomEvent("Mission_Refreshed", fmt::format("Group_{}", slot),
                                                                  kEventValue);
-        if (menu && menu->GetObject().ActiveInHierarchy()) {
-            menu->RemoveContainers();
-            menu->FillContainers();
-        }
     });
 }
 
