@@ -149,9 +149,11 @@ TEST_F(SaveManagerCloudTest, UploadsWaitForTheCloudCopyToBeKnown) {
     };
     const Case cases[] = {
         {"a read under way", [] { RemoteDiffResolver::CloudReadStarted(); }, false},
-        {"the last read failed", [] { RemoteDiffResolver::CloudReadStarted(), RemoteDiffResolver::CloudReadEnded(true); }, false},
+        {"the last read failed",
+         [] { RemoteDiffResolver::CloudReadStarted(), RemoteDiffResolver::CloudReadEnded(true); }, false},
         {"a choice owed", [] { RemoteDiffResolver::SetChoiceOwed(true); }, false},
-        {"the copy known, not in step", [] { RemoteDiffResolver::CloudReadStarted(), RemoteDiffResolver::CloudReadEnded(false); }, true},
+        {"the copy known, not in step",
+         [] { RemoteDiffResolver::CloudReadStarted(), RemoteDiffResolver::CloudReadEnded(false); }, true},
     };
     for (const Case& c : cases) {
         RemoteDiffResolver::Forget();

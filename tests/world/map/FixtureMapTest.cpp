@@ -43,6 +43,8 @@ set-pref Coin int 2000
 set-pref Diamond int 20
 until TermsPopUp 5
 tap Approve
+until GuestButton 5
+tap GuestButton
 until Arrival 5
 tap SkipButton
 
