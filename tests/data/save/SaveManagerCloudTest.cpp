@@ -165,6 +165,9 @@ TEST_F(SaveManagerCloudTest, UploadsWaitForTheCloudCopyToBeKnown) {
     RemoteDiffResolver::userDataSynchroned = true;
     SaveManager::TryToUpload();
     EXPECT_TRUE(Uploaded().is_object());
+    auth->user.reset();
+    RemoteDiffResolver::Forget();
+    EXPECT_FALSE(SaveManager::UploadAfterPurchase());
 }
 
 }  // namespace
