@@ -246,7 +246,7 @@ public:
     static void TryToUpload();
     // The upload after a granted purchase: not held back by the in-step flag, but never while a
     // cloud read is unanswered or has failed, or the player still owes the choice of copy.
-    // Returns whether it uploaded.
+    // Returns whether it uploaded; a guest uploads nothing.
     static bool UploadAfterPurchase();
     // Starts the persistent timer that tries an upload after every 600 seconds of play.
     static void StartRemoteTimeChecker();

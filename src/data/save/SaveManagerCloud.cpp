@@ -160,6 +160,7 @@ void SaveManager::TryToUpload() {
 }
 
 bool SaveManager::UploadAfterPurchase() {
+    if (!HasStorageService()) return false;
     if (!online::RemoteDiffResolver::MayUploadAfterPurchase()) {
         engine::Log::Info("SaveManager - Upload after purchase held back: the cloud copy is not known yet");
         return false;

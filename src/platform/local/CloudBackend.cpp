@@ -364,7 +364,8 @@ std::optional<std::string> ReadNode(CloudBackend::Connection& c, std::string_vie
             continue;
         }
         Tree* node = &tree;
-        for (auto key : CloudBackend::KeysOf(std::string_view(at).substr(path.size() + 1))) node = &node->children[std::string(key)];
+        for (auto key : CloudBackend::KeysOf(std::string_view(at).substr(path.size() + 1)))
+            node = &node->children[std::string(key)];
         node->value = std::move(value);
     }
     if (!any) return std::nullopt;

@@ -149,9 +149,11 @@ TEST_F(SaveManagerCloudTest, UploadsWaitForTheCloudCopyToBeKnown) {
     };
     const Case cases[] = {
         {"a read under way", [] { RemoteDiffResolver::CloudReadStarted(); }, false},
-        {"the last read failed", [] { RemoteDiffResolver::CloudReadStarted(), RemoteDiffResolver::CloudReadEnded(true); }, false},
+        {"the last read failed",
+         [] { RemoteDiffResolver::CloudReadStarted(), RemoteDiffResolver::CloudReadEnded(true); }, false},
         {"a choice owed", [] { RemoteDiffResolver::SetChoiceOwed(true); }, false},
-        {"the copy known, not in step", [] { RemoteDiffResolver::CloudReadStarted(), RemoteDiffResolver::CloudReadEnded(false); }, true},
+        {"the copy known, not in step",
+         [] { RemoteDiffResolver::CloudReadStarted(), RemoteDiffResolver::CloudReadEnded(false); }, true},
     };
     for (const Case& c : cases) {
         RemoteDiffResolver::Forget();
@@ -163,6 +165,9 @@ TEST_F(SaveManagerCloudTest, UploadsWaitForTheCloudCopyToBeKnown) {
     RemoteDiffResolver::userDataSynchroned = true;
     SaveManager::TryToUpload();
     EXPECT_TRUE(Uploaded().is_object());
+    auth->user.reset();
+    RemoteDiffResolver::Forget();
+    EXPECT_FALSE(SaveManager::UploadAfterPurchase());
 }
 
 }  // namespace

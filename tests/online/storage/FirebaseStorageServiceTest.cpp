@@ -71,7 +71,8 @@ TEST(FirebaseStorageDataTest, AFullRecordComesBackWholeAndAnEmptyOneAsZerosAndAb
     EXPECT_EQ(read->GetDeviceID(), std::optional<std::string>("device-1"));
     EXPECT_EQ((std::array{read->GetExpLevels(), read->GetExpPoints(), read->GetCoins(), read->GetDiamond()}),
               (std::array{7, 120, 500, 9}));
-    EXPECT_EQ(read->GetConsumables(), (online::Consumables{{data::MoneyType::Coin, 500}, {data::MoneyType::Ticket, 2}}));
+    EXPECT_EQ(read->GetConsumables(),
+              (online::Consumables{{data::MoneyType::Coin, 500}, {data::MoneyType::Ticket, 2}}));
     EXPECT_EQ(read->GetProgressInfo()->appStartDate, engine::Date(2026, 5, 1, 14, 30, 0, 0, engine::DateKind::Local));
     EXPECT_EQ(read->GetProgressInfo()->ReferrerID, "friend");
     EXPECT_EQ(read->GetProfileInfo()->TotalHappyCustomers, 15);
