@@ -188,6 +188,7 @@ bool QuorvexPurchaser::GiveTheReward(const std::string& productKey) {
         common->CommonProgressInfo()->isPurchaser = true;
         data::SaveManager::SaveProgressInfo(common->CommonProgressInfo());
         ReportProgress(GetProductID(productKey));
+        data::SaveManager::UploadAfterPurchase();
         return true;
     } catch (const std::exception& error) {
         engine::Log::Error("IAP: Product " + productKey + " - " + error.what());

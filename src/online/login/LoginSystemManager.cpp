@@ -9,6 +9,7 @@
 #include "RemoteDiffMenu.h"
 #include "RemoteDiffResolver.h"
 #include "commerce/analytics/AnalyticsBroadcaster.h"
+#include "commerce/purchases/QuorvexPurchaser.h"
 #include "data/common/CommonDataManager.h"
 #include "data/maps/MapRequirementsInfo.h"
 #include "data/runtime/CommonVariables.h"
@@ -60,6 +61,8 @@ void LoginSystemManager::Describe(engine::Fields<LoginSystemManager>& fields) {
 
 void LoginSystemManager::Awake() {
     if (auto* scene = GetObject().GetScene()) facebook = scene->Root().FindInChildren<QuorvexFacebook>(true);
+    commerce::QuorvexPurchaser::OnPurchaseStart.Add(this, &LoginSystemManager::OnPurchaseStart);
+    commerce::QuorvexPurchaser::OnPurchaseCompletion.Add(this, &LoginSystemManager::OnPurchaseCompletion);
 }
 
 void LoginSystemManager::ShowOverlay(bool shown) {
@@ -341,13 +344,13 @@ void LoginSystemManager::AfterSettingsLogin(bool condition) {
     });
 }
 
-void LoginSystemManager::OnPurchaseStart(std::string_view) {
+void LoginSystemManager::OnPurchaseStart(const std::string&) {
     ShowOverlay(true);
     StopRoutine(overlayTimer);
     overlayTimer = StartRoutine(DeactivateLoadingScreen());
 }
 
-void LoginSystemManager::OnPurchaseCompletion(std::string_view, bool) {
+void LoginSystemManager::OnPurchaseCompletion(const std::string&, bool) {
     StopRoutine(overlayTimer);
     ShowOverlay(false);
 }

@@ -73,8 +73,8 @@ public:
     void AfterSettingsLogin(bool condition);
 
     // The purchase overlay: shown while a purchase runs, for at most kPurchaseOverlaySeconds.
-    void OnPurchaseStart(std::string_view productName);
-    void OnPurchaseCompletion(std::string_view productName, bool condition);
+    void OnPurchaseStart(const std::string& productName);
+    void OnPurchaseCompletion(const std::string& productName, bool condition);
 
     void ShowOverlay(bool shown);
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "IStorageData.h"
-#include "online/gifts/GiftRewardData.h"
+#include "data/records/GiftRewardData.h"
 #include "online/leaderboard/LeaderboardEntry.h"
 
 namespace online {
@@ -34,7 +34,7 @@ struct CloudRead {
 
 using Summary = std::array<int, 4>;
 // Map entries keep the order they came in.
-using GiftMap = std::vector<std::pair<std::string, GiftRewardData>>;
+using GiftMap = std::vector<std::pair<std::string, data::GiftRewardData>>;
 using LeaderboardMap = std::vector<std::pair<std::string, LeaderboardEntry>>;
 
 // Every operation starts at once and answers through its callback on a later frame, at most
