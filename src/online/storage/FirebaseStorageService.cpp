@@ -660,7 +660,8 @@ void FirebaseStorageService::RetrieveRewardsData(Callback<GiftMap> callback) {
                             reward = data::CurrencyReward(static_cast<data::MoneyType>(type), IntAt(*value, "amount"),
                                                           BoolAt(*value, "isUnlimited"), BoolAt(*value, "isGiveAway"));
                         }
-                        map.emplace_back(key, data::GiftRewardData{TextAt(gift, "type"), TextAt(gift, "ftuid"), reward});
+                        map.emplace_back(key,
+                                         data::GiftRewardData{TextAt(gift, "type"), TextAt(gift, "ftuid"), reward});
                     }
                     return map;
                 },
