@@ -174,8 +174,12 @@ TEST_F(MissionsTest, AVideoRefillsAWaitingSlotAndTheNewMissionIsSaved) {
     Missions().StartWaiting(0);
     OpenMissions();
     Press(Row(0) + "/RemoveTimerButton");
+    Frame(60);
+    EXPECT_TRUE(Slots()[0].IsEmpty()) << "the warning asks first";
+    Press("WarningPopupHolder/WarningPopup/Window/WatchVideoPopupMenu/Buttons/WatchVideo");
     Frame(300);
     EXPECT_FALSE(Slots()[0].IsEmpty());
+    EXPECT_TRUE(Shown("GeneralAndMission")) << "the warning goes back to the missions";
     const std::string drawn = Slots()[0].id;
     Launch();
     EXPECT_EQ(Slots()[0].id, drawn);
