@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "IEquatable.h"
 #include "ITutorialize.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
@@ -31,7 +32,10 @@ class ItemClickArea;
 // item at a time in the whole game), offers it to its cell's target groups and the plates they
 // reach, or to the waiting customers, and puts it back when nothing takes it; two taps within
 // `interval` throw it into the bin. Items live in the level's pools and go back to them.
-class DragAndDropItem : public engine::Component, public engine::PointerDownHandler, public ITutorialize {
+class DragAndDropItem : public engine::Component,
+                        public engine::PointerDownHandler,
+                        public IEquatable<DragAndDropItem>,
+                        public ITutorialize {
 public:
     using DragEvent = engine::Event<bool>;
 
@@ -52,7 +56,7 @@ public:
 
     void OnPointerDown(const engine::PointerEvent& eventData) override;
     // Order matching: the seat asks its order copy with the served item as `other`.
-    virtual bool Equals(const DragAndDropItem* other) const;
+    bool Equals(const DragAndDropItem* other) const override;
     void StartOrEndTutorial(data::FoodTypeData foodType, SlotType slotType, bool condition) override;
     virtual void ResetVariables();
     virtual void OnRestart();
