@@ -14,7 +14,8 @@ class MissionUpdateHelper {
 public:
     static void UpdateMissions(const std::map<std::string, int>& upgradeDictionary);
     static void UpdateLevelCompletion(bool isLevelPassed, bool isBoostEnabled);
-    static void UpdateOrderSpecifications(data::FoodType_Part1 part1);
+    // One served dish or drink, or an item laid on a served plate, counted by its kind.
+    static void UpdateServedKind(data::FoodType_Part1 part1);
     static void UpdateSpendKitchenOrInterior(int spendValue);
     static void UpdateSendGift();
 };
