@@ -3,6 +3,7 @@
 // calls into that service's own.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +46,15 @@ protected:
 
     // Runs a service call, logging what it throws.
     void Guard(const std::function<void()>& call) const;
+
+    // The service given to the subscriber, else the installed one. A missing one throws, which
+    // Guard logs, so only this service's copy of the event is lost.
+    template <class Service>
+    static Service& GivenOrInstalled(Service* given, Service* installed, const char* missing) {
+        Service* service = given ? given : installed;
+        if (!service) throw std::runtime_error(missing);
+        return *service;
+    }
 
 private:
     std::string logPrefix_;

@@ -15,9 +15,7 @@ void AppsFlyerAnalyticsSubscriber::Init() {
 }
 
 services::AppsFlyerAgent& AppsFlyerAnalyticsSubscriber::Service() const {
-    auto* service = service_ ? service_ : services::AnalyticsServices::AppsFlyer();
-    if (!service) throw std::runtime_error("this build has no attribution agent");
-    return *service;
+    return GivenOrInstalled(service_, services::AnalyticsServices::AppsFlyer(), "this build has no attribution agent");
 }
 
 void AppsFlyerAnalyticsSubscriber::LogInAppPurchase(const std::string& itemCategory, const std::string& itemName,

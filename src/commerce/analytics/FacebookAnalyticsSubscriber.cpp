@@ -17,9 +17,7 @@ void FacebookAnalyticsSubscriber::Init() {
 }
 
 services::FacebookAppEvents& FacebookAnalyticsSubscriber::Service() const {
-    auto* service = service_ ? service_ : services::AnalyticsServices::Facebook();
-    if (!service) throw std::runtime_error("this build has no app events service");
-    return *service;
+    return GivenOrInstalled(service_, services::AnalyticsServices::Facebook(), "this build has no app events service");
 }
 
 void FacebookAnalyticsSubscriber::LogInAppPurchase(const std::string& itemCategory, const std::string& itemName,

@@ -49,9 +49,7 @@ void FirebaseAnalyticsSubscriber::DependenciesChecked(services::DependencyStatus
 }
 
 services::FirebaseAnalytics& FirebaseAnalyticsSubscriber::Service() const {
-    auto* service = service_ ? service_ : services::AnalyticsServices::Firebase();
-    if (!service) throw std::runtime_error("this build has no backend analytics");
-    return *service;
+    return GivenOrInstalled(service_, services::AnalyticsServices::Firebase(), "this build has no backend analytics");
 }
 
 void FirebaseAnalyticsSubscriber::LogInAppPurchase(const std::string& itemCategory, const std::string& itemName,

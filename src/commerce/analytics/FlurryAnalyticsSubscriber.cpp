@@ -18,9 +18,7 @@ void FlurryAnalyticsSubscriber::Init() {
 }
 
 services::FlurryAgent& FlurryAnalyticsSubscriber::Service() const {
-    auto* service = service_ ? service_ : services::AnalyticsServices::Flurry();
-    if (!service) throw std::runtime_error("this build has no event-analytics agent");
-    return *service;
+    return GivenOrInstalled(service_, services::AnalyticsServices::Flurry(), "this build has no event-analytics agent");
 }
 
 void FlurryAnalyticsSubscriber::LogInAppPurchase(const std::string& itemCategory, const std::string& itemName,

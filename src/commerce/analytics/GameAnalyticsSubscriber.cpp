@@ -33,9 +33,8 @@ void GameAnalyticsSubscriber::Init() {
 }
 
 services::GameAnalyticsAgent& GameAnalyticsSubscriber::Service() const {
-    auto* service = service_ ? service_ : services::AnalyticsServices::GameAnalytics();
-    if (!service) throw std::runtime_error("this build has no game-analytics agent");
-    return *service;
+    return GivenOrInstalled(service_, services::AnalyticsServices::GameAnalytics(),
+                            "this build has no game-analytics agent");
 }
 
 void GameAnalyticsSubscriber::LogCustomEvent(const std::string& eventName, const std::string& itemName, float value,
