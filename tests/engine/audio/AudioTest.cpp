@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioEmitter.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -129,9 +131,23 @@ TEST_F(AudioTest, SceneFilesMayNameOnlyTheBanksEvents) {
     EXPECT_EQ(LinesWith("unknown sound event \"Nope\""), 1);
 }
 
+// Sounds decode when they first play, so a broken file would only be heard missing in play.
+TEST_F(AudioTest, EveryFileOfTheGamesBankDecodes) {
+    Start("dummy");
+    ASSERT_FALSE(Audio::Silent());
+    ASSERT_NE(Audio::Bank(), nullptr);
+    for (const std::string& file : Audio::Bank()->Files()) {
+        const std::optional<std::string> bytes = Assets::Read(file);
+        ASSERT_TRUE(bytes) << file;
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+        EXPECT_NE(chunk, nullptr) << file << ": " << Mix_GetError();
+        Mix_FreeChunk(chunk);
+    }
+}
+
 TEST_F(AudioTest, OnADeviceMusicCrossFadesAndEmittersStopTheirOwnSounds) {
     Start("dummy");
-    ASSERT_FALSE(Audio::Silent());  // and every file of the bank decoded
+    ASSERT_FALSE(Audio::Silent());
     Object& menu = BuildFromXml(R"(<Object name="Menu"><AudioEmitter event="PanloreMusic"/></Object>)");
     const PlayingId first = menu.Get<AudioEmitter>()->Playing();
     EXPECT_TRUE(Audio::IsPlaying(first));

@@ -153,16 +153,21 @@ void ForgetChannel(int channel) {
     std::erase_if(state.playing, [&](const Playing& sound) { return sound.channel == channel; });
 }
 
-void LoadChunks() {
-    state.chunks.clear();
-    for (const std::string& file : state.bank->Files()) {
-        const std::optional<std::string> bytes = Assets::Read(file);
-        if (!bytes) throw LoadError(fmt::format("{}: cannot be read", file));
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
-        if (!chunk) throw LoadError(fmt::format("{}: cannot be decoded: {}", file, Mix_GetError()));
-        state.chunks[file].reset(chunk);
+// A sound is decoded when it first plays, not when the bank loads: start-up, and every scene
+// that plays only some of the sounds, pay for none of the others. A file that cannot be decoded
+// is said once and then stays silent.
+Mix_Chunk* ChunkOf(const std::string& file) {
+    if (const auto found = state.chunks.find(file); found != state.chunks.end()) return found->second.get();
+    auto& chunk = state.chunks[file];
+    const std::optional<std::string> bytes = Assets::Read(file);
+    if (!bytes) {
+        Log::Warning("Audio: {} cannot be read", file);
+        return nullptr;
     }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    chunk.reset(Mix_LoadWAV_RW(stream, 1));
+    if (!chunk) Log::Warning("Audio: {} cannot be decoded: {}", file, Mix_GetError());
+    return chunk.get();
 }
 
 // Music alternates between two channels, so that the old piece can fade out under the new one.
@@ -190,8 +195,8 @@ int TakeEffectChannel() {
 }
 
 void Start(PlayingId id, const SoundEvent& event, const std::string& file, const Object* emitter) {
-    auto chunk = state.chunks.find(file);
-    if (chunk == state.chunks.end()) return;
+    Mix_Chunk* chunk = ChunkOf(file);
+    if (!chunk) return;
     const int channel = event.bus == Bus::Music ? TakeMusicChannel(event) : TakeEffectChannel();
     Playing sound;
     sound.id = id;
@@ -205,7 +210,7 @@ void Start(PlayingId id, const SoundEvent& event, const std::string& file, const
         StartFade(sound, 1, event.fadeInMs);
     }
     ApplyVolume(sound);
-    if (Mix_PlayChannel(channel, chunk->second.get(), event.loop ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(channel, chunk, event.loop ? -1 : 0) < 0) {
         Log::Warning("Audio: \"{}\" did not play: {}", event.name, Mix_GetError());
         return;
     }
@@ -290,7 +295,6 @@ bool Audio::Open() {
     Mix_GroupChannels(static_cast<int>(std::size(kMusicChannels)), kMixerChannels - 1, kEffectsGroup);
     state.open = true;
     if (std::string_view(SDL_GetCurrentAudioDriver()) == "dummy") Log::Info("Audio: the dummy driver discards sound");
-    if (state.bank) LoadChunks();
     ApplyPause();
     return true;
 }
@@ -325,7 +329,7 @@ void Audio::LoadBank(std::string_view path) {
         state.parameters.try_emplace(parameter.name, parameter.initial);
     AssetNames::SetChecker(SoundTag::kKind,
                            [](std::string_view event) { return state.bank && state.bank->Knows(event); });
-    if (state.open) LoadChunks();
+    state.chunks.clear();
 }
 
 uint32_t Audio::BankId() {
