@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "services/AdsService.h"
 #include "shell/developer/Cheater.h"
+#include "shell/warnings/WarningPopupManager.h"
 
 namespace commerce {
 
@@ -119,6 +120,15 @@ void AdsManager::ShowRewardedAd(ShowAdSourceType sourceType, ShowAdCallback Cust
     IronSourceManager::ShowRewardedAd(sourceType, std::move(ended),
                                       [parameters] { LogAd(AdCondition::Rewarded_Show, parameters); });
     StampLastShownAd();
+}
+
+bool AdsManager::ShowRewardedAdOrWarn(ShowAdSourceType sourceType, ShowAdCallback onResult) {
+    if (!IsReady(sourceType)) {
+        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoVideoWarning);
+        return false;
+    }
+    ShowRewardedAd(sourceType, std::move(onResult));
+    return true;
 }
 
 void AdsManager::ShowInterstitialAd(ShowAdSourceType sourceType, float chanceRatio, float timeCap) {

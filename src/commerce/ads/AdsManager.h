@@ -46,6 +46,7 @@ public:
 
     static constexpr const char* kDefaultPlacement = "DefaultRewardedVideo";
     static constexpr const char* kSourceParameter = "SourceType";
+    static constexpr const char* kNoVideoWarning = "NoVideoPopup";
 
     static inline AdsProvider provider = AdsProvider::IronSource;
     static inline engine::Ref<AdsManager> Instance;
@@ -55,6 +56,18 @@ public:
     static bool IsReady(ShowAdSourceType sourceType);
     // `CustomShowResult` may be empty.
     static void ShowRewardedAd(ShowAdSourceType sourceType, ShowAdCallback CustomShowResult);
+    // Shows the source's video, or the "NoVideoPopup" warning when none is ready; true when a
+    // video was asked for. Every video offer of the game goes this way.
+    static bool ShowRewardedAdOrWarn(ShowAdSourceType sourceType, ShowAdCallback onResult);
+    // The same for a component's result handler, which is not called once the component is gone.
+    template <class Owner>
+    static bool ShowRewardedAdOrWarn(ShowAdSourceType sourceType, Owner& owner,
+                                     void (Owner::*onResult)(ShowAdsResult)) {
+        engine::Ref<Owner> self(&owner);
+        return ShowRewardedAdOrWarn(sourceType, [self, onResult](ShowAdsResult result) {
+            if (self) ((*self).*onResult)(result);
+        });
+    }
     // May show an interstitial: at a chance of `chanceRatio` (0 to 1), and only when at least
     // `timeCap` minutes have passed since the last advert. Nothing is reported back.
     static void ShowInterstitialAd(ShowAdSourceType sourceType, float chanceRatio, float timeCap);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "shell/warnings/WarningPopupManager.h"
 
 namespace commerce {
 
@@ -20,11 +19,7 @@ void WarningWatchVideo::SetVideoButton(AdsManager::ShowAdSourceType sourceType, 
 }
 
 void WarningWatchVideo::ShowRewardedAd(AdsManager::ShowAdSourceType sourceType, std::function<void()> callback) {
-    if (!AdsManager::IsReady(sourceType)) {
-        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoVideoWarning);
-        return;
-    }
-    AdsManager::ShowRewardedAd(sourceType, [callback = std::move(callback)](AdsManager::ShowAdsResult result) {
+    AdsManager::ShowRewardedAdOrWarn(sourceType, [callback = std::move(callback)](AdsManager::ShowAdsResult result) {
         if (result != AdsManager::ShowAdsResult::Completed) {
             engine::Log::Info("WatchVideoManager: Failed to take Watch Video Reward");
             return;

@@ -19,8 +19,6 @@ namespace commerce {
 // its end; with no video ready the popup says so instead.
 class WarningWatchVideo : public engine::Component {
 public:
-    static constexpr const char* kNoVideoWarning = "NoVideoPopup";
-
     engine::Ref<engine::Button> watchVideoButton;
 
     static void Describe(engine::Fields<WarningWatchVideo>& fields);

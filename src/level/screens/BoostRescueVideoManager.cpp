@@ -6,17 +6,12 @@
 #include "engine/ui/Button.h"
 #include "level/GamePlayController.h"
 #include "shell/menus/MenuSystem.h"
-#include "shell/warnings/WarningPopupManager.h"
 
 namespace level {
 
 ENGINE_TYPE(BoostRescueVideoManager);
 
-namespace {
-
-constexpr const char* kNoVideoWarning = "NoVideoPopup";
-
-}  // namespace
+namespace {}  // namespace
 
 void BoostRescueVideoManager::Describe(engine::Fields<BoostRescueVideoManager>& fields) {
     fields("boostTypeForVideo", &BoostRescueVideoManager::boostTypeForVideo);
@@ -31,14 +26,8 @@ void BoostRescueVideoManager::Awake() {
 
 void BoostRescueVideoManager::WatchVideoForContinue() {
     using commerce::AdsManager;
-    if (!AdsManager::IsReady(AdsManager::ShowAdSourceType::BoostToContinue)) {
-        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoVideoWarning);
-        return;
-    }
-    engine::Ref<BoostRescueVideoManager> self(this);
-    AdsManager::ShowRewardedAd(AdsManager::ShowAdSourceType::BoostToContinue, [self](AdsManager::ShowAdsResult result) {
-        if (self) self->OnAdsResult(result);
-    });
+    AdsManager::ShowRewardedAdOrWarn(AdsManager::ShowAdSourceType::BoostToContinue, *this,
+                                     &BoostRescueVideoManager::OnAdsResult);
 }
 
 void BoostRescueVideoManager::OnAdsResult(commerce::AdsManager::ShowAdsResult result) {

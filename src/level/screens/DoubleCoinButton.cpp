@@ -19,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "level/GamePlayController.h"
 #include "shell/effects/GameCurrencyGoalAnimManager.h"
-#include "shell/warnings/WarningPopupManager.h"
 
 namespace level {
 
@@ -76,14 +75,7 @@ void DoubleCoinButton::ClaimReward() {
     engine::Log::Info("QuorvexGames: Double-Coin has clicked");
     SetInteractable(false);
     using commerce::AdsManager;
-    if (!AdsManager::IsReady(AdsManager::ShowAdSourceType::DoubleCoin)) {
-        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoVideoWarning);
-        return;
-    }
-    engine::Ref<DoubleCoinButton> self(this);
-    AdsManager::ShowRewardedAd(AdsManager::ShowAdSourceType::DoubleCoin, [self](AdsManager::ShowAdsResult result) {
-        if (self) self->OnAdsResult(result);
-    });
+    AdsManager::ShowRewardedAdOrWarn(AdsManager::ShowAdSourceType::DoubleCoin, *this, &DoubleCoinButton::OnAdsResult);
 }
 
 void DoubleCoinButton::OnAdsResult(commerce::AdsManager::ShowAdsResult result) {

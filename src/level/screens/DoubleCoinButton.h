@@ -22,7 +22,6 @@ class DoubleCoinButton : public engine::Component {
 public:
     static constexpr float kStampFrom = 220;
     static constexpr float kStampTo = 130;
-    static constexpr const char* kNoVideoWarning = "NoVideoPopup";
 
     static void Describe(engine::Fields<DoubleCoinButton>& fields);
 

@@ -11,7 +11,6 @@
 #include "level/screens/MenuManager.h"
 #include "shell/menus/MenuSystem.h"
 #include "shell/sound/SoundManagerWwise.h"
-#include "shell/warnings/WarningPopupManager.h"
 #include "world/levels/LevelDetails.h"
 
 namespace meta {
@@ -54,14 +53,8 @@ void RandomBoostManager::WatchAdAndStartTheLevelWithRandomBoost() {
         if (menuSystem) menuSystem->ShowScreen(kNotEnoughEnergyPopUp, kPopupFade, nullptr);
         return;
     }
-    if (!AdsManager::IsReady(AdsManager::ShowAdSourceType::RandomBoost)) {
-        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoVideoPopup);
-        return;
-    }
-    engine::Ref<RandomBoostManager> self(this);
-    AdsManager::ShowRewardedAd(AdsManager::ShowAdSourceType::RandomBoost, [self](AdsManager::ShowAdsResult result) {
-        if (self) self->OnAdsResult(result);
-    });
+    AdsManager::ShowRewardedAdOrWarn(AdsManager::ShowAdSourceType::RandomBoost, *this,
+                                     &RandomBoostManager::OnAdsResult);
 }
 
 void RandomBoostManager::OnAdsResult(commerce::AdsManager::ShowAdsResult result) {

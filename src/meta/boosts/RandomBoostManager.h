@@ -37,7 +37,6 @@ public:
     static constexpr float kEndScaleSeconds = 0.2f;
     static constexpr float kPopupFade = 0.5f;
     static constexpr const char* kNotEnoughEnergyPopUp = "NotEnoughEnergyPopUp";
-    static constexpr const char* kNoVideoPopup = "NoVideoPopup";
 
     static void Describe(engine::Fields<RandomBoostManager>& fields);
 

@@ -27,7 +27,6 @@ using data::MoneyType;
 using data::SaveManager;
 
 constexpr const char* kFillUp = "FillUp_Energy";
-constexpr const char* kNoVideoWarning = "NoVideoPopup";
 constexpr const char* kNoDiamondWarning = "NoDiamondPopupMenu";
 
 void Warn(const char* warning) {
@@ -84,11 +83,7 @@ void EnergyVideoManager::SetButtonsInteractable(bool interactable) {
 
 void EnergyVideoManager::WatchVideoForHeart() {
     using commerce::AdsManager;
-    if (!AdsManager::IsReady(AdsManager::ShowAdSourceType::Health)) return Warn(kNoVideoWarning);
-    engine::Ref<EnergyVideoManager> self(this);
-    AdsManager::ShowRewardedAd(AdsManager::ShowAdSourceType::Health, [self](AdsManager::ShowAdsResult result) {
-        if (self) self->OnAdsResult(result);
-    });
+    AdsManager::ShowRewardedAdOrWarn(AdsManager::ShowAdSourceType::Health, *this, &EnergyVideoManager::OnAdsResult);
 }
 
 void EnergyVideoManager::OnAdsResult(commerce::AdsManager::ShowAdsResult result) {

@@ -17,7 +17,6 @@
 #include "meta/rewards/RewardPopup.h"
 #include "shell/menus/MenuScreen.h"
 #include "shell/menus/MenuSystem.h"
-#include "shell/warnings/WarningPopupManager.h"
 #include "tutorial/menu/FocusMaskManager.h"
 
 namespace meta {
@@ -62,12 +61,8 @@ void MysteryBoxManager::OnClaimPressed() {
 }
 
 void MysteryBoxManager::WatchVideoAndGiveReward(const data::CurrencyReward& reward) {
-    if (!AdsManager::IsReady(kSource)) {
-        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName("NoVideoPopup");
-        return;
-    }
     engine::Ref<MysteryBoxManager> self = this;
-    AdsManager::ShowRewardedAd(kSource, [self, reward](AdsManager::ShowAdsResult result) {
+    AdsManager::ShowRewardedAdOrWarn(kSource, [self, reward](AdsManager::ShowAdsResult result) {
         if (!self) return;
         if (result != AdsManager::ShowAdsResult::Completed) {
             engine::Log::Info("WatchVideoManager: Failed to take Watch Video Reward");
