@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../../shell/ShellFixture.h"
+#include "commerce/ads/DisabledAdProviders.h"
 #include "commerce/ads/IronSourceManager.h"
 #include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/EnumName.h"
@@ -19,6 +20,9 @@
 namespace {
 
 using commerce::AdsManager;
+using commerce::EngineAdsManager;
+using commerce::FyberAdsManager;
+using commerce::GoogleAdMobController;
 using commerce::IronSourceManager;
 using Source = AdsManager::ShowAdSourceType;
 using Result = AdsManager::ShowAdsResult;
@@ -159,6 +163,30 @@ TEST_F(AdsManagerTest, PlacementsFollowTheSource) {
     EXPECT_EQ(IronSourceManager::FindAdPlacementID(Source::BoostToContinue), "BoostToContinue");
     for (Source other : {Source::StarterPlacement, Source::MiniGame, Source::Banner, Source::Rewarded})
         EXPECT_EQ(IronSourceManager::FindAdPlacementID(other), AdsManager::kDefaultPlacement);
+}
+
+// The providers never selected are never ready, and each knows only its own placements.
+TEST_F(AdsManagerTest, TheDisabledProvidersAreNeverReadyAndNameTheirOwnPlacements) {
+    for (Source source : {Source::DoubleCoin, Source::Interstitial, Source::Rewarded, Source::Banner}) {
+        EXPECT_FALSE(FyberAdsManager::IsReady(source));
+        EXPECT_FALSE(GoogleAdMobController::IsReady(source));
+        EXPECT_FALSE(EngineAdsManager::IsReady(source));
+    }
+    EXPECT_EQ(FyberAdsManager::FindAdPlacementID(Source::DoubleCoin), "40121");
+    EXPECT_EQ(FyberAdsManager::FindAdPlacementID(Source::LoadingBanner), "40126");
+    EXPECT_EQ(FyberAdsManager::FindAdPlacementID(Source::Interstitial), std::nullopt);
+    GoogleAdMobController::isTestMode = true;
+    const auto testUnit = GoogleAdMobController::FindAdPlacementID(Source::Rewarded);
+    GoogleAdMobController::isTestMode = false;
+    ASSERT_TRUE(testUnit);
+    EXPECT_NE(testUnit, GoogleAdMobController::FindAdPlacementID(Source::Rewarded));
+    EXPECT_EQ(GoogleAdMobController::FindAdPlacementID(Source::Health), std::nullopt);
+    EXPECT_EQ(EngineAdsManager::FindAdPlacementID(Source::CookieGame), "cookieGame");
+    EXPECT_EQ(EngineAdsManager::FindAdPlacementID(Source::Interstitial), "interstitial");
+    EXPECT_EQ(EngineAdsManager::FindAdPlacementID(Source::Health), std::nullopt);
+    EngineAdsManager::Initialize();
+    EXPECT_EQ(EngineAdsManager::startedGameId, EngineAdsManager::kGameId);
+    EXPECT_FALSE(EngineAdsManager::startedInTestMode);
 }
 
 TEST_F(AdsManagerTest, ReadinessOfInterstitialsAndVideosIsSeparate) {
