@@ -16,6 +16,7 @@
 #include "engine/scene/SceneFiles.h"
 #include "level/TopMenuManager.h"
 #include "online/connectivity/InternetConnectionController.h"
+#include "online/storage/IStorageService.h"
 
 namespace shell {
 
@@ -63,7 +64,9 @@ void Cheater::Describe(engine::Fields<Cheater>& fields) {
         .Call("AddDiamond", &Cheater::AddDiamond)
         .Call("AddExp", &Cheater::AddExp)
         .Call("GetLevelInfo", &Cheater::GetLevelInfo)
-        .Call("SaveLevelInfo", &Cheater::SaveLevelInfo);
+        .Call("SaveLevelInfo", &Cheater::SaveLevelInfo)
+        .Call("OnUploadClick", &Cheater::OnUploadClick)
+        .Call("OnRemoveClick", &Cheater::OnRemoveClick);
 }
 
 void Cheater::InstantiateAtAppStart(engine::Object& parent) {
@@ -205,6 +208,19 @@ void Cheater::GetLevelInfo() {
 void Cheater::SaveLevelInfo() {
     if (!data::CommonDataManager::Instance) return;
     SaveManager::SaveLevelUnlockInfo(data::MapId::Text(data::CommonDataManager::Instance->MapID()), levelInfo);
+}
+
+void Cheater::Update() {
+    HasNotAuthenticated = !SaveManager::HasStorageService();
+}
+
+void Cheater::UploadUserData() {
+    SaveManager::UploadUserData();
+}
+
+void Cheater::RemoveUserData() {
+    if (!SaveManager::HasStorageService()) return;
+    SaveManager::GetStorageService().RemoveUserData();
 }
 
 }  // namespace shell

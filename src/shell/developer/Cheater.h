@@ -42,6 +42,8 @@ public:
     int diamond = 5;
     int exp = 5;
     engine::Ref<engine::Object> activeNotice;
+    // Refreshed every frame: the save has no cloud store, so the cloud buttons have nothing to do.
+    bool HasNotAuthenticated = true;
 
     static void Describe(engine::Fields<Cheater>& fields);
 
@@ -55,6 +57,11 @@ public:
     void AddExp();
     void GetLevelInfo();
     void SaveLevelInfo();
+    // Puts the local save in the cloud, or takes the player's cloud record away.
+    void UploadUserData();
+    void OnUploadClick() { UploadUserData(); }
+    void RemoveUserData();
+    void OnRemoveClick() { RemoveUserData(); }
 
     // Gives every starless level of every map its starting stars and counts the maps complete.
     void UnlockLevels() const;
@@ -67,6 +74,7 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     engine::Routine Blink();
