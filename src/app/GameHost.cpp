@@ -63,14 +63,18 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kAssetsFolder = "assets";
+// Where an installed game keeps its assets, below the folder that holds bin.
+constexpr const char* kInstalledAssets = "share/grillmont/assets";
 
-// The assets folder: beside the working directory when run from the source tree, else beside the binary.
+// The assets folder: in the working directory when run from the source tree, else beside the
+// binary or one of its parents (a build folder), else where an installation puts them.
 std::string FindAssets() {
     if (fs::exists(fs::path(kAssetsFolder) / "Scenes")) return kAssetsFolder;
     std::error_code error;
     fs::path binary = fs::read_symlink("/proc/self/exe", error);
     for (fs::path at = binary.parent_path(); !error && !at.empty() && at != at.root_path(); at = at.parent_path())
-        if (fs::exists(at / kAssetsFolder / "Scenes")) return (at / kAssetsFolder).string();
+        for (const char* folder : {kAssetsFolder, kInstalledAssets})
+            if (fs::exists(at / folder / "Scenes")) return (at / folder).string();
     return kAssetsFolder;
 }
 

@@ -52,6 +52,8 @@ constexpr const char* kLevelName = "LevelDetails/GeneralInfo/Name/Text";
 constexpr float kListSwipe = 500;
 constexpr float kMapSwipe = 900;
 constexpr int kScrollTries = 12;
+// The share of its distance from the list's middle that a target is dragged at each try.
+constexpr float kApproachShare = 0.5f;
 // From the last quarter of a map on, coins are kept for the next restaurant.
 constexpr int kSaveForNextMapFromLevel = 31;
 // A station's upgrade is worth more to a player than a dish's, and both more than decor's.
@@ -696,7 +698,11 @@ void CampaignRun::ScrollUntilReachable(const std::string& target, const std::str
         const glm::vec2 from = Centre(view), to = Centre(*targets.front());
         const bool after = dy != 0 ? to.y < from.y : to.x > from.x;
         const float sign = after ? 1.0f : -1.0f;
-        DragFrom(from, glm::vec2(-sign * dx, sign * dy));
+        // A released list glides on; dragging only part of the way keeps a near target from
+        // being flung past the middle to the other edge, under the menus' columns, again and again.
+        const float away = dy != 0 ? std::abs(to.y - from.y) : std::abs(to.x - from.x);
+        const float length = std::min(dy != 0 ? dy : dx, away * kApproachShare);
+        DragFrom(from, dy != 0 ? glm::vec2(0, sign * length) : glm::vec2(-sign * length, 0));
         driver_.PassSeconds(kMenuStepSeconds * 2);
     }
     const auto targets = FindAny(target);
