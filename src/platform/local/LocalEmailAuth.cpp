@@ -29,14 +29,14 @@ bool HoldsPassword(const AuthUser& user, std::string_view email) {
     });
 }
 
+bool IsFileNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("@.+-_").find(c) != std::string_view::npos;
+}
+
 // The address as a file name: the characters an address may hold, others as "_".
 std::string MailFileName(std::string_view email) {
     std::string name;
-    for (char c : email)
-        name +=
-            std::isalnum(static_cast<unsigned char>(c)) || std::string_view("@.+-_").find(c) != std::string_view::npos
-                ? c
-                : '_';
+    for (char c : email) name += IsFileNameCharacter(c) ? c : '_';
     return name + ".txt";
 }
 
@@ -243,7 +243,7 @@ bool ResetMail::Write(const std::string& cloudFolder, std::string_view email, st
         out << "To: " << email << "\n"
             << "Subject: Your Grillmont password\n\n"
             << "Someone asked to set a new password for the Grillmont account of this address.\n"
-            << "If it was you, enter this code in the game within the hour:\n\n"
+            << "If it was you, use this code within the hour to choose a new password:\n\n"
             << kCodeLine << code << "\n\n"
             << "If it was not you, ignore this message: your password stays as it is.\n";
         if (!out.flush()) return false;
