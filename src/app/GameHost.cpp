@@ -172,7 +172,7 @@ void GameHost::InstallAccounts(const std::string& cloudDir) {
     auto device = std::make_shared<local::DeviceAccounts>(dataDir_);
     for (auto network : {services::Network::SocialNetwork, services::Network::GameServices})
         services::NetworkService::Set(network, std::make_unique<local::LocalNetwork>(network, backend, device));
-    services::AuthService::Set(std::make_unique<local::LocalAuth>(backend, device));
+    services::AuthService::Set(std::make_unique<local::LocalAuth>(backend, device, cloudDir));
     services::DatabaseService::Set(std::make_unique<local::LocalDatabase>(backend));
 }
 

@@ -21,6 +21,18 @@ public:
     void Link(services::Network, std::string_view, Done) override {}
     void Unlink(services::Network, Done) override {}
     void SignOut() override { user.reset(); }
+    void CreateUserWithEmail(std::string_view, std::string_view, Answered) override {}
+    void SignInWithEmail(std::string_view, std::string_view, Answered) override {}
+    void SignInAnonymously(Answered) override {}
+    void LinkEmail(std::string_view, std::string_view, Answered) override {}
+    void UnlinkEmail(Answered) override {}
+    void Reauthenticate(std::string_view, std::string_view, Answered) override {}
+    void Reload(Answered) override {}
+    void UpdateDisplayName(std::string_view, Answered) override {}
+    void GetIdToken(TokenAnswered) override {}
+    void DeleteUser(Answered) override {}
+    void SendPasswordReset(std::string_view, Answered) override {}
+    void ConfirmPasswordReset(std::string_view, std::string_view, Answered) override {}
 };
 
 // Answers on the next frame; records every path it is asked for.

@@ -98,6 +98,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"remote", &Driver::Remote},
         {"campaign", &Driver::Campaign},
         {"call", &Driver::Call},
+        {"auth", &Driver::Auth},
     };
     // clang-format on
 }

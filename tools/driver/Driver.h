@@ -94,6 +94,8 @@ private:
     void Autoplay(const Command& command);
     void Tappables(const Command& command);
     void Campaign(const Command& command);
+    // An account operation that the game does not offer, expected to succeed or be refused.
+    void Auth(const Command& command);
     // A tap at a pixel: press, one frame, release, one frame.
     void TapAt(glm::vec2 pixel);
     // A press at `from`, a stroke to `to` and a lift, over a few frames.

@@ -13,6 +13,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Sprites.h"
 #include "online/storage/QuorvexFirebaseStorage.h"
 
@@ -38,6 +39,21 @@ bool CampaignManager::IsPlainPictureName(std::string_view name) {
     return std::ranges::all_of(name, [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     });
+}
+
+std::string CampaignManager::LoadImage(const std::string& localFolderPath) {
+    return engine::Pictures::Load(localFolderPath).value_or(std::string());
+}
+
+bool CampaignManager::SaveImage(engine::TextureId texture, const std::string& imageName) {
+    if (!IsPlainPictureName(imageName)) return false;
+    return engine::Pictures::SavePng(texture, CachedPicture(imageName));
+}
+
+void CampaignManager::DeleteImage(const std::string& imageName) {
+    if (!IsPlainPictureName(imageName)) return;
+    std::error_code error;
+    std::filesystem::remove(CachedPicture(imageName), error);
 }
 
 std::shared_ptr<CampaignData> CampaignManager::GetCampaign(std::string_view key) {
@@ -162,23 +178,31 @@ void CampaignManager::LoadImages(const std::string& key, const std::shared_ptr<C
             ++pending;  // refused like a failed download: the campaign stays off
             continue;
         }
+        // A cached file that is no picture is fetched again over itself.
+        const auto cached = CachedPicture(name);
+        std::error_code error;
+        if (std::filesystem::exists(cached, error)) {
+            if (std::string picture = LoadImage(cached.string()); !picture.empty()) {
+                campaign->spriteList[i] = std::move(picture);
+                campaign->isActive = true;
+                continue;
+            }
+        }
         const std::string builtIn = kBuiltInSprites + name;
         if (engine::Sprites::Exists(builtIn)) {
             campaign->spriteList[i] = builtIn;
             campaign->isActive = true;
             continue;
         }
-        const auto cached = CachedPicture(name);
-        std::error_code error;
-        if (std::filesystem::exists(cached, error)) {
-            campaign->isActive = true;
-            continue;
-        }
         ++pending;
         engine::Ref<CampaignManager> self(this);
         online::QuorvexFirebaseStorage::DownloadToPathFromFirebaseStorage(
-            kCloudFolder + name + ".png", "file://" + cached.string(), [self, key, campaign, i](bool succeeded) {
-                if (succeeded && self) self->PictureArrived(key, campaign, i, std::string());
+            kCloudFolder + name + ".png", "file://" + cached.string(),
+            [self, key, campaign, i, cached](bool succeeded) {
+                if (!succeeded || !self) return;
+                // Bytes that are no picture count as a failed download.
+                if (std::string picture = LoadImage(cached.string()); !picture.empty())
+                    self->PictureArrived(key, campaign, i, std::move(picture));
             });
     }
 }
@@ -187,7 +211,13 @@ void CampaignManager::PictureArrived(const std::string& key, const std::shared_p
                                      std::string sprite) {
     if (slot < campaign->spriteList.size() && !sprite.empty()) campaign->spriteList[slot] = std::move(sprite);
     int& pending = activeImageDownloads[key];
-    if (--pending <= 0) campaign->isActive = true;
+    if (--pending > 0) {
+        if (campaignMenu) campaignMenu->OnPictureArrived(*campaign);
+        return;
+    }
+    // The offer runs from now on: the popup and the promoted tile draw it with its pictures.
+    campaign->isActive = true;
+    Refresh();
 }
 
 }  // namespace commerce

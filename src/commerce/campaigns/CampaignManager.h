@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
+#include "engine/render/DrawList.h"
 
 namespace commerce {
 
@@ -48,6 +49,15 @@ public:
     // A picture's name is a plain file name: no folder, no "..", nothing but letters, digits,
     // "-" and "_". Anything else from the remote list never reaches a path.
     static bool IsPlainPictureName(std::string_view name);
+
+    // A PNG file as a picture over its whole texture, pivot at the centre, that images show by
+    // the name returned; "" when the file cannot be read or is no picture.
+    static std::string LoadImage(const std::string& localFolderPath);
+    // Writes a texture to the data folder as imageName + ".png"; false for a name that is no
+    // plain file name or a file that cannot be written.
+    static bool SaveImage(engine::TextureId texture, const std::string& imageName);
+    // Deletes the data folder's imageName + ".png", if there is one.
+    static void DeleteImage(const std::string& imageName);
 
     commerce::CampaignMenu* CampaignMenu() const { return campaignMenu.Get(); }
 

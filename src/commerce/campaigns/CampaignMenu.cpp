@@ -84,6 +84,10 @@ void CampaignMenu::ShowCampaign() {
     Quorvex::Analytics::AnalyticsBroadcaster::LogCustomEvent("Popup_Activated", "Campaign", 1);
 }
 
+void CampaignMenu::OnPictureArrived(const CampaignData& campaign) {
+    if (shown.get() == &campaign) ChangeActiveCampaign(*shown);
+}
+
 void CampaignMenu::OnNextButtonClick() {
     if (activeProductCampaigns.empty()) return;
     const int count = static_cast<int>(activeProductCampaigns.size());

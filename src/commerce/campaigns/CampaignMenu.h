@@ -47,6 +47,8 @@ public:
     void OnClickPurchase();
     void HideCampaign();
     void ChangeActiveCampaign(const ProductCampaignData& campaign);
+    // A picture of an offer has come; the drawn offer is drawn again to show it.
+    void OnPictureArrived(const CampaignData& campaign);
     CampaignUISetter* GetAndTurnOnUISetter(CampaignUIMenu uiMenu);
 
 protected:

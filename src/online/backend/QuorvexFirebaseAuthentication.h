@@ -20,6 +20,8 @@ namespace online {
 class QuorvexFirebaseAuthentication : public engine::Component {
 public:
     using SignInCallback = std::function<void(std::optional<services::AuthUser>)>;
+    using TokenCallback = std::function<void(std::string token)>;
+    using DoneCallback = std::function<void(bool succeeded)>;
 
     static inline QuorvexFirebaseAuthentication* instance = nullptr;
     static inline bool isInitialized = false;
@@ -40,6 +42,22 @@ public:
     void UnlinkWithFacebookAsync(std::string_view accessToken, SignInCallback unlinkCallback);
     void SignOut();
 
+    // Other kinds of sign-in and account upkeep, which the game itself does not offer. Each logs
+    // its attempt and outcome and calls back once; passwords and tokens are never logged.
+    // A new e-mail user, signed in, named after the address's local part.
+    void CreateUserWithEmailAsync(std::string_view email, std::string_view password, SignInCallback callback);
+    void SigninWithEmailAsync(std::string_view email, std::string_view password, SignInCallback callback);
+    void SigninAnonymouslyAsync(SignInCallback callback);
+    void LinkWithEmailCredentialAsync(std::string_view email, std::string_view password, SignInCallback callback);
+    void ReauthenticateAsync(std::string_view email, std::string_view password, SignInCallback callback);
+    void ReloadUser();
+    void UpdateUserProfileAsync(std::string_view newDisplayName);
+    // The current user's ID token, or an empty text.
+    void GetUserToken(TokenCallback tokenCallback);
+    void UnlinkEmailAsync(std::string_view email, std::string_view password, SignInCallback callback);
+    void DeleteUserAsync(DoneCallback callback);
+    void SendPasswordResetEmail(std::string_view email);
+
     static void Describe(engine::Fields<QuorvexFirebaseAuthentication>&) {}
 
 protected:
@@ -51,8 +69,11 @@ private:
     void TakeClient();
     void SignInWithCredential(services::Network network, std::string_view token, std::string_view logName,
                               SignInCallback callback);
-    // Logs how a task ended under the operation's name.
-    static void LogTask(services::TaskOutcome outcome, std::string_view operation);
+    // Logs how a task ended under the operation's name, with the backend's reason of a fault.
+    static void LogTask(services::TaskOutcome outcome, std::string_view operation,
+                        services::AuthError error = services::AuthError::None);
+    // The answer of an account task: logged under the operation's name, the user on success.
+    static services::AuthService::Answered Logged(std::string operation, SignInCallback callback);
 
     services::AuthService* auth = nullptr;
     int sceneLoaded = 0;

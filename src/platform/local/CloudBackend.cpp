@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -29,6 +30,11 @@ CREATE INDEX IF NOT EXISTS identities_of_user ON identities(uid, position);
 CREATE TABLE IF NOT EXISTS nodes(path TEXT PRIMARY KEY, parent TEXT NOT NULL, grand TEXT NOT NULL,
     name TEXT NOT NULL, num REAL, value TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS nodes_by_child ON nodes(grand, name, num);
+CREATE TABLE IF NOT EXISTS profiles(uid TEXT PRIMARY KEY, display_name TEXT NOT NULL, photo_url TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS passwords(email TEXT PRIMARY KEY, uid TEXT NOT NULL UNIQUE, salt TEXT NOT NULL,
+    key TEXT NOT NULL, iterations INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS id_tokens(digest TEXT PRIMARY KEY, uid TEXT NOT NULL, expires INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS password_resets(digest TEXT PRIMARY KEY, email TEXT NOT NULL, expires INTEGER NOT NULL);
 )";
 
 struct Failure {
@@ -284,6 +290,11 @@ std::optional<services::AuthUser> ReadUser(CloudBackend::Connection& c, std::str
                                              "SELECT provider, id FROM identities WHERE uid = ?1 ORDER BY position");
     rows.Bind(1, uid);
     while (rows.Step()) found.identities.push_back({rows.Text(0), rows.Text(1)});
+    CloudBackend::Connection::Statement profile(c.db, "SELECT display_name, photo_url FROM profiles WHERE uid = ?1");
+    if (profile.Bind(1, uid).Step()) {
+        found.displayName = profile.Text(0);
+        found.photoUrl = profile.Text(1);
+    }
     return found;
 }
 
@@ -291,6 +302,12 @@ std::optional<std::string> OwnerOf(CloudBackend::Connection& c, const services::
     CloudBackend::Connection::Statement row(c.db, "SELECT uid FROM identities WHERE provider = ?1 AND id = ?2");
     row.Bind(1, identity.provider).Bind(2, identity.id);
     return row.Step() ? std::optional(row.Text(0)) : std::nullopt;
+}
+
+std::string InsertUser(CloudBackend::Connection& c) {
+    const std::string uid = RandomText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 28);
+    CloudBackend::Connection::Statement(c.db, "INSERT INTO users(uid) VALUES(?1)").Bind(1, uid).Run();
+    return uid;
 }
 
 void InsertIdentity(CloudBackend::Connection& c, std::string_view uid, const services::Identity& identity) {
@@ -312,8 +329,7 @@ std::optional<services::AuthUser> CloudBackend::UserOfIdentity(const services::I
     return Guarded(Open(), "signing in", std::optional<services::AuthUser>{}, [&](Connection& c) {
         return c.Transaction(true, [&] {
             if (auto owner = OwnerOf(c, identity)) return ReadUser(c, *owner);
-            const std::string uid = RandomText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 28);
-            Connection::Statement(c.db, "INSERT INTO users(uid) VALUES(?1)").Bind(1, uid).Run();
+            const std::string uid = InsertUser(c);
             InsertIdentity(c, uid, identity);
             return ReadUser(c, uid);
         });
@@ -448,6 +464,162 @@ std::optional<std::vector<std::pair<std::string, std::string>>> CloudBackend::Qu
                 if (auto json = ReadNode(c, parent)) found.emplace_back(LastKey(parent), std::move(*json));
             }
             return std::optional(found);
+        });
+    });
+}
+
+std::optional<services::AuthUser> CloudBackend::AddAnonymousUser() {
+    return Guarded(Open(), "signing in anonymously", std::optional<services::AuthUser>{},
+                   [&](Connection& c) { return c.Transaction(true, [&] { return ReadUser(c, InsertUser(c)); }); });
+}
+
+namespace {
+
+void InsertPassword(CloudBackend::Connection& c, std::string_view uid, std::string_view email,
+                    const PasswordHash& hash) {
+    InsertIdentity(c, uid, {std::string(services::kPasswordProvider), std::string(email)});
+    CloudBackend::Connection::Statement insert(
+        c.db, "INSERT INTO passwords(email, uid, salt, key, iterations) VALUES(?1, ?2, ?3, ?4, ?5)");
+    insert.Bind(1, email).Bind(2, uid).Bind(3, hash.salt).Bind(4, hash.key);
+    insert.Bind(5, static_cast<int64_t>(hash.iterations)).Run();
+}
+
+bool HasPassword(CloudBackend::Connection& c, std::string_view uid) {
+    return CloudBackend::Connection::Statement(c.db, "SELECT 1 FROM passwords WHERE uid = ?1").Bind(1, uid).Step();
+}
+
+int64_t SecondsNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+std::optional<services::AuthUser> CloudBackend::AddPasswordUser(std::string_view email, const PasswordHash& hash) {
+    return Guarded(Open(), "making an e-mail user", std::optional<services::AuthUser>{}, [&](Connection& c) {
+        return c.Transaction(true, [&]() -> std::optional<services::AuthUser> {
+            if (OwnerOf(c, {std::string(services::kPasswordProvider), std::string(email)})) return std::nullopt;
+            const std::string uid = InsertUser(c);
+            InsertPassword(c, uid, email, hash);
+            return ReadUser(c, uid);
+        });
+    });
+}
+
+std::optional<CloudBackend::PasswordLogin> CloudBackend::PasswordOf(std::string_view email) {
+    return Guarded(Open(), "reading a password", std::optional<PasswordLogin>{}, [&](Connection& c) {
+        Connection::Statement row(c.db, "SELECT uid, salt, key, iterations FROM passwords WHERE email = ?1");
+        if (!row.Bind(1, email).Step()) return std::optional<PasswordLogin>{};
+        return std::optional(PasswordLogin{row.Text(0), {row.Text(1), row.Text(2), static_cast<int>(row.Number(3))}});
+    });
+}
+
+bool CloudBackend::AddPassword(std::string_view uid, std::string_view email, const PasswordHash& hash) {
+    return Guarded(Open(), "linking an e-mail", false, [&](Connection& c) {
+        return c.Transaction(true, [&] {
+            if (OwnerOf(c, {std::string(services::kPasswordProvider), std::string(email)})) return false;
+            if (!ReadUser(c, uid) || HasPassword(c, uid)) return false;
+            InsertPassword(c, uid, email, hash);
+            return true;
+        });
+    });
+}
+
+bool CloudBackend::RemovePassword(std::string_view uid) {
+    return Guarded(Open(), "unlinking an e-mail", false, [&](Connection& c) {
+        return c.Transaction(true, [&] {
+            Connection::Statement(c.db, "DELETE FROM passwords WHERE uid = ?1").Bind(1, uid).Run();
+            const bool had = c.Changes() > 0;
+            Connection::Statement remove(c.db, "DELETE FROM identities WHERE uid = ?1 AND provider = ?2");
+            remove.Bind(1, uid).Bind(2, services::kPasswordProvider).Run();
+            return had;
+        });
+    });
+}
+
+bool CloudBackend::SetDisplayName(std::string_view uid, std::string_view displayName) {
+    return Guarded(Open(), "updating a profile", false, [&](Connection& c) {
+        return c.Transaction(true, [&] {
+            if (!ReadUser(c, uid)) return false;
+            Connection::Statement upsert(c.db,
+                                         "INSERT INTO profiles(uid, display_name, photo_url) VALUES(?1, ?2, '') "
+                                         "ON CONFLICT(uid) DO UPDATE SET display_name = excluded.display_name");
+            upsert.Bind(1, uid).Bind(2, displayName).Run();
+            return true;
+        });
+    });
+}
+
+bool CloudBackend::DeleteUser(std::string_view uid) {
+    return Guarded(Open(), "deleting a user", false, [&](Connection& c) {
+        return c.Transaction(true, [&] {
+            Connection::Statement(c.db, "DELETE FROM users WHERE uid = ?1").Bind(1, uid).Run();
+            const bool existed = c.Changes() > 0;
+            for (const char* sql : {"DELETE FROM identities WHERE uid = ?1", "DELETE FROM passwords WHERE uid = ?1",
+                                    "DELETE FROM profiles WHERE uid = ?1", "DELETE FROM id_tokens WHERE uid = ?1"})
+                Connection::Statement(c.db, sql).Bind(1, uid).Run();
+            return existed;
+        });
+    });
+}
+
+std::optional<std::string> CloudBackend::IssueIdToken(std::string_view uid) {
+    return Guarded(Open(), "issuing a token", std::optional<std::string>{}, [&](Connection& c) {
+        return c.Transaction(true, [&]() -> std::optional<std::string> {
+            if (!ReadUser(c, uid)) return std::nullopt;
+            const int64_t now = SecondsNow();
+            Connection::Statement(c.db, "DELETE FROM id_tokens WHERE expires <= ?1").Bind(1, now).Run();
+            std::string token = Passwords::RandomCode(kTokenBytes);
+            Connection::Statement insert(c.db, "INSERT INTO id_tokens(digest, uid, expires) VALUES(?1, ?2, ?3)");
+            insert.Bind(1, Passwords::Digest(token)).Bind(2, uid).Bind(3, now + kTokenSeconds).Run();
+            return token;
+        });
+    });
+}
+
+std::optional<std::string> CloudBackend::UserOfIdToken(std::string_view token) {
+    if (token.empty()) return std::nullopt;
+    return Guarded(Open(), "checking a token", std::optional<std::string>{}, [&](Connection& c) {
+        Connection::Statement row(c.db, "SELECT uid FROM id_tokens WHERE digest = ?1 AND expires > ?2");
+        row.Bind(1, Passwords::Digest(token)).Bind(2, SecondsNow());
+        return row.Step() ? std::optional(row.Text(0)) : std::nullopt;
+    });
+}
+
+std::optional<std::string> CloudBackend::IssueResetCode(std::string_view email) {
+    return Guarded(Open(), "issuing a reset code", std::optional<std::string>{}, [&](Connection& c) {
+        return c.Transaction(true, [&]() -> std::optional<std::string> {
+            if (!Connection::Statement(c.db, "SELECT 1 FROM passwords WHERE email = ?1").Bind(1, email).Step())
+                return std::nullopt;
+            // A new request replaces the address's earlier codes.
+            const int64_t now = SecondsNow();
+            Connection::Statement(c.db, "DELETE FROM password_resets WHERE email = ?1 OR expires <= ?2")
+                .Bind(1, email)
+                .Bind(2, now)
+                .Run();
+            std::string code = Passwords::RandomCode(kResetCodeBytes);
+            Connection::Statement insert(c.db,
+                                         "INSERT INTO password_resets(digest, email, expires) VALUES(?1, ?2, ?3)");
+            insert.Bind(1, Passwords::Digest(code)).Bind(2, email).Bind(3, now + kResetCodeSeconds).Run();
+            return code;
+        });
+    });
+}
+
+bool CloudBackend::ResetPassword(std::string_view code, const PasswordHash& hash) {
+    if (code.empty()) return false;
+    return Guarded(Open(), "resetting a password", false, [&](Connection& c) {
+        return c.Transaction(true, [&] {
+            const std::string digest = Passwords::Digest(code);
+            Connection::Statement row(c.db, "SELECT email FROM password_resets WHERE digest = ?1 AND expires > ?2");
+            if (!row.Bind(1, digest).Bind(2, SecondsNow()).Step()) return false;
+            const std::string email = row.Text(0);
+            Connection::Statement(c.db, "DELETE FROM password_resets WHERE email = ?1").Bind(1, email).Run();
+            Connection::Statement update(c.db,
+                                         "UPDATE passwords SET salt = ?2, key = ?3, iterations = ?4 WHERE email = ?1");
+            update.Bind(1, email).Bind(2, hash.salt).Bind(3, hash.key);
+            update.Bind(4, static_cast<int64_t>(hash.iterations)).Run();
+            return c.Changes() > 0;
         });
     });
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Passwords.h"
 #include "services/AccountServices.h"
 
 namespace local {
@@ -41,6 +42,37 @@ public:
     // false when another user owns the identity.
     bool AddIdentity(std::string_view uid, const services::Identity& identity);
     bool RemoveIdentity(std::string_view uid, std::string_view provider);
+    // A new user with no identity.
+    std::optional<services::AuthUser> AddAnonymousUser();
+    bool SetDisplayName(std::string_view uid, std::string_view displayName);
+    // Deletes the user with its identities, password, profile and tokens; false when none.
+    bool DeleteUser(std::string_view uid);
+
+    // E-mail identities; addresses come normalised. Only the password's hash is kept.
+    struct PasswordLogin {
+        std::string uid;
+        PasswordHash hash;
+    };
+    // A new user who owns the address; none when another user owns it.
+    std::optional<services::AuthUser> AddPasswordUser(std::string_view email, const PasswordHash& hash);
+    std::optional<PasswordLogin> PasswordOf(std::string_view email);
+    // false when another user owns the address or this user has one already.
+    bool AddPassword(std::string_view uid, std::string_view email, const PasswordHash& hash);
+    bool RemovePassword(std::string_view uid);
+
+    // Sign-in tokens and reset codes: random, handed out once, kept only as digests, and
+    // valid for a while.
+    static constexpr int kTokenBytes = 32;
+    static constexpr int64_t kTokenSeconds = 60 * 60;
+    static constexpr int kResetCodeBytes = 16;
+    static constexpr int64_t kResetCodeSeconds = 60 * 60;
+    std::optional<std::string> IssueIdToken(std::string_view uid);
+    // The user a token proves while it is valid.
+    std::optional<std::string> UserOfIdToken(std::string_view token);
+    // A code for the address's owner; none for an address that has no password.
+    std::optional<std::string> IssueResetCode(std::string_view email);
+    // Sets the password of the code's address and spends every code of that address.
+    bool ResetPassword(std::string_view code, const PasswordHash& hash);
 
     // The JSON tree; paths are valid keys joined by "/". Get answers none for a missing node.
     // Each answers its failure as nullopt (reads) or false (writes).

@@ -137,8 +137,9 @@ void LocalAccountChooser::End(std::optional<NetworkAccount> account) {
             [chosen = std::move(chosen), account = std::move(account)]() mutable { chosen(std::move(account)); });
 }
 
-LocalAuth::LocalAuth(std::shared_ptr<CloudBackend> backend, std::shared_ptr<DeviceAccounts> device)
-    : backend_(std::move(backend)), device_(std::move(device)) {}
+LocalAuth::LocalAuth(std::shared_ptr<CloudBackend> backend, std::shared_ptr<DeviceAccounts> device,
+                     std::string cloudFolder)
+    : backend_(std::move(backend)), device_(std::move(device)), cloudFolder_(std::move(cloudFolder)) {}
 
 LocalAuth::~LocalAuth() {
     life_->alive = false;

@@ -78,13 +78,14 @@ private:
 };
 
 // The backend's users. The signed-in user is remembered by the device. Scripted outcomes
-// (service "auth"): "fail", "cancel" and "silent" for sign-in, link and unlink.
+// (service "auth"): "fail", "cancel" and "silent" for every operation. There is no mail server:
+// a password-reset message is written to the mail folder of the cloud folder instead.
 class LocalAuth final : public services::AuthService {
 public:
     static constexpr const char* kServiceName = "auth";
     static constexpr std::array<std::string_view, 3> kOutcomes = {"fail", "cancel", "silent"};
 
-    LocalAuth(std::shared_ptr<CloudBackend> backend, std::shared_ptr<DeviceAccounts> device);
+    LocalAuth(std::shared_ptr<CloudBackend> backend, std::shared_ptr<DeviceAccounts> device, std::string cloudFolder);
     ~LocalAuth() override;
 
     std::optional<services::AuthUser> CurrentUser() const override;
@@ -93,13 +94,51 @@ public:
     void Unlink(services::Network network, Done done) override;
     void SignOut() override;
 
+    void CreateUserWithEmail(std::string_view email, std::string_view password, Answered done) override;
+    void SignInWithEmail(std::string_view email, std::string_view password, Answered done) override;
+    void SignInAnonymously(Answered done) override;
+    void LinkEmail(std::string_view email, std::string_view password, Answered done) override;
+    void UnlinkEmail(Answered done) override;
+    void Reauthenticate(std::string_view email, std::string_view password, Answered done) override;
+    void Reload(Answered done) override;
+    void UpdateDisplayName(std::string_view displayName, Answered done) override;
+    void GetIdToken(TokenAnswered done) override;
+    void DeleteUser(Answered done) override;
+    void SendPasswordReset(std::string_view email, Answered done) override;
+    void ConfirmPasswordReset(std::string_view code, std::string_view newPassword, Answered done) override;
+
+    // An address in the form the backend keeps (trimmed, lower case), or none when it is no
+    // address.
+    static std::optional<std::string> NormalisedEmail(std::string_view email);
+
 private:
+    struct Reply {
+        std::optional<services::AuthUser> user;
+        services::AuthError error = services::AuthError::None;
+    };
+
     // Answers on a later frame, unless scripted otherwise; the work runs when the answer comes.
     void Answer(Done done, std::function<std::optional<services::AuthUser>()> work);
+    void Respond(Answered done, std::function<Reply()> work);
+    // The signed-in user's reply to a password check of its own address.
+    Reply CheckOwnPassword(std::string_view email, std::string_view password) const;
+    void Remember(const services::AuthUser& user);
 
     std::shared_ptr<CloudBackend> backend_;
     std::shared_ptr<DeviceAccounts> device_;
+    std::string cloudFolder_;
     std::shared_ptr<engine::Life> life_ = std::make_shared<engine::Life>();
+};
+
+// The reset message of an address, as a mail client shows it: one file per address in the mail
+// folder of the cloud folder, replaced by every new request. The code in it is the only copy.
+class ResetMail {
+public:
+    static constexpr const char* kFolder = "mail";
+
+    static bool Write(const std::string& cloudFolder, std::string_view email, std::string_view code);
+    // The code of the address's last message, read the way its owner reads it.
+    static std::optional<std::string> Code(const std::string& cloudFolder, std::string_view email);
 };
 
 }  // namespace local

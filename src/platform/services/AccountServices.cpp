@@ -22,6 +22,23 @@ std::string_view ProviderOf(Network network) {
     return network == Network::SocialNetwork ? "facebook.com" : "playgames.google.com";
 }
 
+std::string_view NameOf(AuthError error) {
+    switch (error) {
+        case AuthError::None: return "None";
+        case AuthError::InvalidEmail: return "InvalidEmail";
+        case AuthError::WeakPassword: return "WeakPassword";
+        case AuthError::EmailAlreadyInUse: return "EmailAlreadyInUse";
+        case AuthError::WrongPassword: return "WrongPassword";
+        case AuthError::UserNotFound: return "UserNotFound";
+        case AuthError::UserMismatch: return "UserMismatch";
+        case AuthError::ProviderAlreadyLinked: return "ProviderAlreadyLinked";
+        case AuthError::NoSuchProvider: return "NoSuchProvider";
+        case AuthError::InvalidActionCode: return "InvalidActionCode";
+        case AuthError::Failure: return "Failure";
+    }
+    return "Failure";
+}
+
 NetworkService* NetworkService::Get(Network network) {
     return NetworkSlots()[static_cast<size_t>(network)].get();
 }

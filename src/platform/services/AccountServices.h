@@ -36,11 +36,33 @@ struct Identity {
     friend bool operator==(const Identity&, const Identity&) = default;
 };
 
-// A backend user: its stable id and its identities, in the order they were added.
+// The provider id of e-mail and password identities; their id is the e-mail address.
+inline constexpr std::string_view kPasswordProvider = "password";
+
+// A backend user: its stable id and its identities, in the order they were added. A user with no
+// identity signed in anonymously.
 struct AuthUser {
     std::string uid;
     std::vector<Identity> identities;
+    std::string displayName = {};
+    std::string photoUrl = {};
 };
+
+// Why the backend refused an account operation, named as the log shows it.
+enum class AuthError {
+    None,
+    InvalidEmail,
+    WeakPassword,
+    EmailAlreadyInUse,
+    WrongPassword,
+    UserNotFound,
+    UserMismatch,
+    ProviderAlreadyLinked,
+    NoSuchProvider,
+    InvalidActionCode,
+    Failure,
+};
+std::string_view NameOf(AuthError error);
 
 // A sign-in network: logging in shows the network's own dialog; the logged-in account persists
 // across launches until it logs out.
@@ -79,6 +101,36 @@ public:
     // Takes the network's identity off the current user.
     virtual void Unlink(Network network, Done done) = 0;
     virtual void SignOut() = 0;
+
+    // Account operations of e-mail users and anonymous users. Each answers once, on a later frame;
+    // a refusal is Faulted with its reason. Passwords, tokens and codes are never logged.
+    using Answered = std::function<void(TaskOutcome, std::optional<AuthUser>, AuthError)>;
+    using TokenAnswered = std::function<void(TaskOutcome, std::string token, AuthError)>;
+
+    // A new user with this e-mail and password, signed in.
+    virtual void CreateUserWithEmail(std::string_view email, std::string_view password, Answered done) = 0;
+    virtual void SignInWithEmail(std::string_view email, std::string_view password, Answered done) = 0;
+    // A new user with no identity, signed in.
+    virtual void SignInAnonymously(Answered done) = 0;
+    // Adds an e-mail and password to the current user.
+    virtual void LinkEmail(std::string_view email, std::string_view password, Answered done) = 0;
+    // Takes the e-mail identity and its password off the current user.
+    virtual void UnlinkEmail(Answered done) = 0;
+    // Proves again that the current user holds this e-mail and password.
+    virtual void Reauthenticate(std::string_view email, std::string_view password, Answered done) = 0;
+    // The current user as the backend has it now; a user deleted elsewhere is signed out.
+    virtual void Reload(Answered done) = 0;
+    // Sets the display name; the photo address stays.
+    virtual void UpdateDisplayName(std::string_view displayName, Answered done) = 0;
+    // A short-lived token that proves the current user to the backend.
+    virtual void GetIdToken(TokenAnswered done) = 0;
+    // Deletes the current user and signs out.
+    virtual void DeleteUser(Answered done) = 0;
+    // Sends the e-mail's owner a code that sets a new password; an unknown address is not told
+    // apart from a known one.
+    virtual void SendPasswordReset(std::string_view email, Answered done) = 0;
+    // Sets a new password with a code that a reset message gave; each code works once.
+    virtual void ConfirmPasswordReset(std::string_view code, std::string_view newPassword, Answered done) = 0;
 
     // The implementation the game uses; src/app sets it. Null until set.
     static AuthService* Get();

@@ -6,14 +6,23 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
+#include "../../engine/storage/TempFolder.h"
 #include "../purchases/StoreFixture.h"
 #include "commerce/campaigns/CampaignMenu.h"
 #include "commerce/campaigns/CampaignUISetter.h"
 #include "commerce/campaigns/StarterPackSpecialOffer.h"
 #include "data/remote/GeneralConfig.h"
 #include "data/remote/RemoteConfigContainer.h"
+#include "engine/core/App.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Textures.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/ui/Image.h"
+#include "local/LocalFileStorage.h"
+#include "services/FileStorageService.h"
 
 namespace commerce {
 namespace {
@@ -101,6 +110,58 @@ TEST_F(CampaignsTest, PicturesKeepOneSlotEachAndNamesThatAreNoPlainFileKeepTheCa
          {std::pair{"spring-feast", true}, std::pair{"a_b-1", true}, std::pair{"../x", false}, std::pair{"x/y", false},
           std::pair{"", false}, std::pair{"x.png", false}})
         EXPECT_EQ(CampaignManager::IsPlainPictureName(name), plain) << name;
+}
+
+TEST_F(CampaignsTest, DownloadedPicturesAreDrawnAndBytesThatAreNoPictureKeepTheCampaignOff) {
+    const testing_support::TempFolder folder("campaign-pictures");
+    const std::string dataFolder = engine::App::DataFolder();
+    std::filesystem::create_directories(folder.Path() / "data");
+    engine::App::SetDataFolder(folder / "data");
+    services::FileStorageService::Set(std::make_unique<local::LocalFileStorage>(folder / "cloud"));
+    const std::vector<uint8_t> orange = {240, 140, 30, 255, 240, 140, 30, 255};
+    const engine::TextureId source = engine::Textures::Create({2, 1}, orange);
+    std::filesystem::create_directories(folder.Path() / "cloud/storage/Images");
+    ASSERT_TRUE(engine::Pictures::SavePng(source, folder / "cloud/storage/Images/picnic.png"));
+    folder.Write("cloud/storage/Images/broken.png", "<html>not found</html>");
+
+    Remote({Campaign("picnic", "inAppCampaign", "diamonds_small", 0.25f, R"("picnic")"),
+            Campaign("broken", "inAppCampaign", "coins_large", 0, R"("broken")")});
+    Frame(5);
+    const auto picnic = CampaignManager::GetProductCampaign("diamonds_small");
+    ASSERT_TRUE(picnic->isActive);
+    ASSERT_EQ(picnic->spriteList.size(), 1u);
+    const std::string picture = picnic->spriteList[0];
+    EXPECT_TRUE(engine::Pictures::IsPictureName(picture));
+    EXPECT_EQ(engine::Textures::Pixels(engine::Pictures::Texture(picture)), orange);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data/picnic.png")) << "kept for the next start";
+    EXPECT_FALSE(CampaignManager::GetProductCampaign("coins_large")->isActive);
+    EXPECT_EQ(CampaignManager::GetProductCampaign("coins_large")->spriteList, std::vector<std::string>{""});
+
+    Popup().ShowCampaign();
+    Frame();
+    EXPECT_EQ(Menu(std::string(kLayouts) + "Campaign/PictureFrame/Picture").Get<engine::Image>()->sprite.value,
+              picture);
+
+    services::FileStorageService::Set(nullptr);
+    engine::Pictures::Clear();
+    engine::App::SetDataFolder(dataFolder);
+}
+
+TEST_F(CampaignsTest, SavedImagesGoToTheDataFolderUnderPlainNamesOnly) {
+    const testing_support::TempFolder folder("campaign-pictures");
+    const std::string dataFolder = engine::App::DataFolder();
+    engine::App::SetDataFolder(folder.Path().string());
+    const engine::TextureId texture = engine::Textures::Create({4, 3});
+    ASSERT_TRUE(CampaignManager::SaveImage(texture, "saved"));
+    const std::string loaded = CampaignManager::LoadImage(folder / "saved.png");
+    EXPECT_EQ(engine::Textures::Size(engine::Pictures::Texture(loaded)), glm::ivec2(4, 3));
+    EXPECT_FALSE(CampaignManager::SaveImage(texture, "../saved"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "saved.png"));
+    CampaignManager::DeleteImage("saved");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "saved.png"));
+    EXPECT_EQ(CampaignManager::LoadImage(folder / "saved.png"), "");
+    engine::Pictures::Clear();
+    engine::App::SetDataFolder(dataFolder);
 }
 
 TEST_F(CampaignsTest, ADiscountSellsTheCatalogueProductAsItStandsAndAnUnknownOneRejectsTheList) {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "Atlas.h"
+#include "Pictures.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -301,6 +302,7 @@ std::vector<uint8_t> Rasterise(RsvgHandle* handle, const std::string& id, const 
 }  // namespace
 
 const Sprite* Sprites::Find(std::string_view name) {
+    if (Pictures::IsPictureName(name)) return Pictures::Find(name);
     Entry* entry = EntryOf(name);
     if (!entry) return nullptr;
     if (!entry->measured) {
@@ -311,10 +313,12 @@ const Sprite* Sprites::Find(std::string_view name) {
 }
 
 bool Sprites::Exists(std::string_view name) {
+    if (Pictures::IsPictureName(name)) return Pictures::Find(name) != nullptr;
     return EntryOf(name) != nullptr;
 }
 
 SpriteFrame Sprites::Frame(const Sprite& sprite, bool silhouette) {
+    if (Pictures::IsPictureName(sprite.name)) return Pictures::Frame(sprite);
     State& state = Get();
     if (state.scale <= 0) state.scale = 1;
     const FrameKey key{&sprite, silhouette};
@@ -363,7 +367,7 @@ void Sprites::Clear() {
 }
 
 uint32_t Sprites::Generation() {
-    return Get().generation;
+    return Get().generation + Pictures::Generation();
 }
 
 }  // namespace engine

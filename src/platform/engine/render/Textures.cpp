@@ -142,6 +142,11 @@ glm::ivec2 Textures::Size(TextureId id) {
     return entry ? entry->size : glm::ivec2(0);
 }
 
+std::vector<uint8_t> Textures::Pixels(TextureId id) {
+    const Entry* entry = FindEntry(id);
+    return entry ? entry->pixels : std::vector<uint8_t>();
+}
+
 size_t Textures::Count() {
     return State().entries.size();
 }

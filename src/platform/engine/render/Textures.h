@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "DrawList.h"
 
@@ -24,6 +25,8 @@ public:
     static void Destroy(TextureId id);
     static bool Exists(TextureId id);
     static glm::ivec2 Size(TextureId id);
+    // A copy of the texture's pixels; empty for an unknown id.
+    static std::vector<uint8_t> Pixels(TextureId id);
     static size_t Count();
     // Drops every texture (for tests and shutdown).
     static void Clear();
