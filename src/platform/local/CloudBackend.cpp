@@ -28,7 +28,8 @@ CREATE TABLE IF NOT EXISTS identities(provider TEXT NOT NULL, id TEXT NOT NULL, 
 CREATE INDEX IF NOT EXISTS identities_of_user ON identities(uid, position);
 CREATE TABLE IF NOT EXISTS nodes(path TEXT PRIMARY KEY, parent TEXT NOT NULL, grand TEXT NOT NULL,
     name TEXT NOT NULL, num REAL, value TEXT NOT NULL);
-CREATE INDEX IF NOT EXISTS nodes_by_child ON nodes(grand, name, num);
+DROP INDEX IF EXISTS nodes_by_child;
+CREATE INDEX IF NOT EXISTS nodes_by_child_order ON nodes(grand, name, num, parent);
 )";
 
 struct Failure {
@@ -162,6 +163,7 @@ struct CloudBackend::Connection {
             return text ? text : "";
         }
         int64_t Number(int column) const { return sqlite3_column_int64(statement_, column); }
+        double Real(int column) const { return sqlite3_column_double(statement_, column); }
 
     private:
         sqlite3* db_;
@@ -448,6 +450,20 @@ std::optional<std::vector<std::pair<std::string, std::string>>> CloudBackend::Qu
                 if (auto json = ReadNode(c, parent)) found.emplace_back(LastKey(parent), std::move(*json));
             }
             return std::optional(found);
+        });
+    });
+}
+
+std::optional<std::vector<double>> CloudBackend::Numbers(std::string_view path, std::string_view child) {
+    if (!IsValidPath(path) || !services::DatabaseService::IsValidKey(child)) return std::nullopt;
+    return Guarded(Open(), "counting", std::optional<std::vector<double>>{}, [&](Connection& c) {
+        return c.Transaction(false, [&] {
+            Connection::Statement rows(
+                c.db, "SELECT num FROM nodes WHERE grand = ?1 AND name = ?2 AND num IS NOT NULL ORDER BY num, parent");
+            rows.Bind(1, path).Bind(2, child);
+            std::vector<double> numbers;
+            while (rows.Step()) numbers.push_back(rows.Real(0));
+            return std::optional(numbers);
         });
     });
 }
