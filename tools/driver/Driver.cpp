@@ -99,6 +99,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"campaign", &Driver::Campaign},
         {"call", &Driver::Call},
         {"auth", &Driver::Auth},
+        {"internet", &Driver::Internet},
     };
     // clang-format on
 }
@@ -115,6 +116,7 @@ int Driver::Run(const std::vector<Command>& commands, size_t first) {
     engine::App::SetUrlOpener([this](const std::string& url) {
         Print(fmt::format("link: {}\n", url));
         openedLinks_.push_back(url);
+        leftForLink_ = true;
         return true;
     });
     if (!host_->Start()) return 1;
@@ -149,7 +151,21 @@ void Driver::Execute(const Command& command) {
 }
 
 void Driver::RunFrames(long count) {
-    for (long i = 0; i < count; ++i) host_->Frame(kFrameSeconds);
+    for (long i = 0; i < count; ++i) {
+        host_->Frame(kFrameSeconds);
+        if (leftForLink_) ReturnFromLink();
+    }
+}
+
+// An opened link takes the player out of the game for a moment, as a browser or mail program
+// would: the game hears the pause and the loss of focus, then its return.
+void Driver::ReturnFromLink() {
+    leftForLink_ = false;
+    engine::App::Focused.Raise(false);
+    engine::App::Paused.Raise(true);
+    host_->Frame(kFrameSeconds);
+    engine::App::Paused.Raise(false);
+    engine::App::Focused.Raise(true);
 }
 
 void Driver::PassSeconds(double seconds) {
@@ -409,6 +425,14 @@ void Driver::Remote(const Command& command) {
     std::ofstream out(file, std::ios::app);
     out << command.args[0] << " = " << command.args[1] << "\n";
     if (!out) throw CommandFailed(fmt::format("cannot write {}", file.string()));
+}
+
+void Driver::Internet(const Command& command) {
+    NeedArgs(command, 1, 1, "on|off");
+    const std::string& state = command.args[0];
+    if (state != "on" && state != "off") throw CommandFailed("internet takes on or off");
+    engine::App::SetInternetReachable(state == "on");
+    RunFrames(1);
 }
 
 void Driver::Clock(const Command& command) {

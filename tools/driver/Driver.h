@@ -52,6 +52,7 @@ private:
 
     void Execute(const Command& command);
     void RunFrames(long count);
+    void ReturnFromLink();
     void PassSeconds(double seconds);
     engine::Object& Target(const std::string& target);
     void Print(const std::string& text);
@@ -80,6 +81,7 @@ private:
     void ExpectLink(const Command& command);
     void SetPref(const Command& command);
     void Clock(const Command& command);
+    void Internet(const Command& command);
     void Service(const Command& command);
     void Remote(const Command& command);
     void Away(const Command& command);
@@ -120,6 +122,7 @@ private:
     std::map<std::string, Handler, std::less<>> handlers_;
     std::function<void(const std::string&)> output_;
     std::vector<std::string> openedLinks_;
+    bool leftForLink_ = false;
     const std::vector<Command>* commands_ = nullptr;
     size_t current_ = 0;
     // Set by `tappables watch`: autoplay checks the tap targets as the level goes on.

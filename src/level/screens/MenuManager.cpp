@@ -249,7 +249,9 @@ void MenuManager::ShowTopMenu(bool condition, bool leftEnable, bool rightEnable,
     if (auto* left = topMenu->Find("LeftMenu")) left->SetActive(leftEnable);
     if (auto* bottom = topMenu->Find("BottomMenu")) bottom->SetActive(bottomEnable);
     auto* bar = TopMenuManager::Instance();
-    if (bar && bar->RateUsButton()) bar->RateUsButton()->SetActive(rightEnable);
+    // Once the player has gone to rate the game, its button stays away.
+    const bool rated = SaveManager::GetBonusCollected(SaveManager::kRateUsBonus);
+    if (bar && bar->RateUsButton()) bar->RateUsButton()->SetActive(rightEnable && !rated);
 }
 
 // The goal bar.

@@ -38,9 +38,14 @@ std::string GameServicesOfOSManager::LocalUserId() {
     return account ? account->id : std::string();
 }
 
-void GameServicesOfOSManager::SaveLocalUserName() {
+std::string GameServicesOfOSManager::LocalUserName() {
     const auto account = Services() ? Services()->LoggedIn() : std::nullopt;
-    if (account && !account->name.empty()) data::SaveManager::SaveUserName(account->name);
+    return account ? account->name : std::string();
+}
+
+void GameServicesOfOSManager::SaveLocalUserName() {
+    const std::string name = LocalUserName();
+    if (!name.empty()) data::SaveManager::SaveUserName(name);
 }
 
 void GameServicesOfOSManager::SignIn(std::function<void(std::string)> onResult) {

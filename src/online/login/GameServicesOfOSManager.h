@@ -27,6 +27,8 @@ public:
     static bool IsGameServicesAuthenticated();
     // The local player's id on the services, or the empty text.
     static std::string LocalUserId();
+    // The local player's name on the services, or the empty text.
+    static std::string LocalUserName();
     void SignIn(std::function<void(std::string)> onResult);
     static void SignOut();
     void GetFriends(std::function<void(std::map<std::string, services::NetworkAccount>)> friendsCallBack) const;

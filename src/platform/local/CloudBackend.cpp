@@ -29,7 +29,8 @@ CREATE TABLE IF NOT EXISTS identities(provider TEXT NOT NULL, id TEXT NOT NULL, 
 CREATE INDEX IF NOT EXISTS identities_of_user ON identities(uid, position);
 CREATE TABLE IF NOT EXISTS nodes(path TEXT PRIMARY KEY, parent TEXT NOT NULL, grand TEXT NOT NULL,
     name TEXT NOT NULL, num REAL, value TEXT NOT NULL);
-CREATE INDEX IF NOT EXISTS nodes_by_child ON nodes(grand, name, num);
+DROP INDEX IF EXISTS nodes_by_child;
+CREATE INDEX IF NOT EXISTS nodes_by_child_order ON nodes(grand, name, num, parent);
 CREATE TABLE IF NOT EXISTS profiles(uid TEXT PRIMARY KEY, display_name TEXT NOT NULL, photo_url TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS passwords(email TEXT PRIMARY KEY, uid TEXT NOT NULL UNIQUE, salt TEXT NOT NULL,
     key TEXT NOT NULL, iterations INTEGER NOT NULL);
@@ -168,6 +169,7 @@ struct CloudBackend::Connection {
             return text ? text : "";
         }
         int64_t Number(int column) const { return sqlite3_column_int64(statement_, column); }
+        double Real(int column) const { return sqlite3_column_double(statement_, column); }
 
     private:
         sqlite3* db_;
@@ -620,6 +622,20 @@ bool CloudBackend::ResetPassword(std::string_view code, const PasswordHash& hash
             update.Bind(1, email).Bind(2, hash.salt).Bind(3, hash.key);
             update.Bind(4, static_cast<int64_t>(hash.iterations)).Run();
             return c.Changes() > 0;
+        });
+    });
+}
+
+std::optional<std::vector<double>> CloudBackend::Numbers(std::string_view path, std::string_view child) {
+    if (!IsValidPath(path) || !services::DatabaseService::IsValidKey(child)) return std::nullopt;
+    return Guarded(Open(), "counting", std::optional<std::vector<double>>{}, [&](Connection& c) {
+        return c.Transaction(false, [&] {
+            Connection::Statement rows(
+                c.db, "SELECT num FROM nodes WHERE grand = ?1 AND name = ?2 AND num IS NOT NULL ORDER BY num, parent");
+            rows.Bind(1, path).Bind(2, child);
+            std::vector<double> numbers;
+            while (rows.Step()) numbers.push_back(rows.Real(0));
+            return std::optional(numbers);
         });
     });
 }

@@ -81,6 +81,8 @@ public:
     std::optional<bool> RemoveNode(std::string_view path);
     std::optional<std::vector<std::pair<std::string, std::string>>> Query(std::string_view path, std::string_view child,
                                                                           int limit);
+    // The numbers under `child` of every child of the node, in ascending order.
+    std::optional<std::vector<double>> Numbers(std::string_view path, std::string_view child);
 
     // The open file; opaque outside the backend.
     struct Connection;

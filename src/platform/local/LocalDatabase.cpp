@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedOutcomes.h"
+#include "engine/core/App.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "services/ServiceAnswers.h"
 
@@ -49,7 +51,7 @@ std::optional<services::AuthUser> SignedIn() {
 
 }  // namespace
 
-LocalDatabase::LocalDatabase(std::shared_ptr<CloudBackend> backend) : backend_(std::move(backend)) {}
+LocalDatabase::LocalDatabase(std::shared_ptr<CloudBackend> backend) : backend_(std::move(backend)), board_(*backend_) {}
 
 LocalDatabase::~LocalDatabase() {
     life_->alive = false;
@@ -79,6 +81,10 @@ bool LocalDatabase::Allowed(const std::optional<services::AuthUser>& user, Acces
     return false;
 }
 
+void LocalDatabase::KeepBoard(std::string_view path) {
+    if (WeeklyBoard::Concerns(path)) board_.Keep(path, engine::Clock::Now());
+}
+
 template <class Work, class Failed>
 void LocalDatabase::Answer(Work work, Failed failed) {
     services::ServiceAnswers::Post(
@@ -87,6 +93,7 @@ void LocalDatabase::Answer(Work work, Failed failed) {
             if (outcome == "silent") return;
             if (outcome == "fail") return failed(TaskOutcome::Faulted);
             if (outcome == "cancel") return failed(TaskOutcome::Canceled);
+            if (!engine::App::InternetReachable()) return failed(TaskOutcome::Faulted);
             work();
         },
         life_);
@@ -98,6 +105,7 @@ void LocalDatabase::Get(std::string_view path, Read done) {
     Answer(
         [this, allowed, path = std::string(path), done]() {
             if (!allowed) return done(TaskOutcome::Faulted, std::nullopt);
+            KeepBoard(path);
             auto node = backend_->GetNode(path);
             if (!node) return done(TaskOutcome::Faulted, std::nullopt);
             done(TaskOutcome::Completed, std::move(*node));
@@ -109,6 +117,7 @@ void LocalDatabase::Set(std::string_view path, std::string json, Write done) {
     const bool allowed = Allowed(SignedIn(), Access::Write, path, json);
     Answer(
         [this, allowed, path = std::string(path), json = std::move(json), done]() {
+            if (allowed) KeepBoard(path);
             const bool written = allowed && backend_->SetNode(path, json);
             if (done) done(written ? TaskOutcome::Completed : TaskOutcome::Faulted);
         },
@@ -121,6 +130,7 @@ void LocalDatabase::Remove(std::string_view path, Removed done) {
     const bool allowed = Allowed(SignedIn(), Access::Remove, path);
     Answer(
         [this, allowed, path = std::string(path), done]() {
+            if (allowed) KeepBoard(path);
             const auto existed = allowed ? backend_->RemoveNode(path) : std::nullopt;
             if (done) done(existed ? TaskOutcome::Completed : TaskOutcome::Faulted, existed.value_or(false));
         },
@@ -133,6 +143,7 @@ void LocalDatabase::QueryOrderedByChild(std::string_view path, std::string_view 
     const bool allowed = Allowed(SignedIn(), Access::Read, path);
     Answer(
         [this, allowed, path = std::string(path), child = std::string(child), limit, done]() {
+            if (allowed) KeepBoard(path);
             auto rows = allowed ? backend_->Query(path, child, limit) : std::nullopt;
             if (!rows) return done(TaskOutcome::Faulted, {});
             done(TaskOutcome::Completed, std::move(*rows));

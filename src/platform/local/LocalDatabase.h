@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CloudBackend.h"
+#include "WeeklyBoard.h"
 #include "engine/core/Ref.h"
 #include "services/AccountServices.h"
 #include "services/DatabaseService.h"
@@ -17,13 +18,15 @@ namespace local {
 
 // Each operation takes the signed-in user when it is called and runs, as that user, when its
 // answer is due on a later frame. Scripted outcomes (service "database"): "fail" and "cancel"
-// answer every operation so without touching the tree, "silent" never answers nor writes.
+// answer every operation so without touching the tree, "silent" never answers nor writes; without
+// a network every operation fails the same way.
 //
 // Access rules: nothing without a signed-in user; "users/{uid}" only for its owner, except that
 // any signed-in user reads "users/{uid}/sum"; "platforms/{network}/{id}/firebaseuid" is written
 // only by the user who holds that identity, with their own id, and read by anyone signed in; a
 // weekly score only by its owner, read by anyone; received gifts are read and removed only by
-// their owner; sent gifts and test data only under the sender's own id.
+// their owner; sent gifts and test data only under the sender's own id. The weekly board is kept
+// as the hosted backend keeps it: its statistics are counted and it starts again each week.
 class LocalDatabase final : public services::DatabaseService {
 public:
     static constexpr const char* kServiceName = "database";
@@ -48,7 +51,11 @@ private:
     template <class Work, class Failed>
     void Answer(Work work, Failed failed);
 
+    // The board's upkeep, as an operation on the path runs.
+    void KeepBoard(std::string_view path);
+
     std::shared_ptr<CloudBackend> backend_;
+    WeeklyBoard board_;
     std::shared_ptr<engine::Life> life_ = std::make_shared<engine::Life>();
 };
 

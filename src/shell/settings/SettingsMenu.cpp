@@ -3,8 +3,10 @@
 #include "SettingsController.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "online/backend/QuorvexFirebaseAuthentication.h"
+#include "online/links/Support.h"
 #include "online/login/LoginSystemManager.h"
 #include "shell/sound/SoundManagerWwise.h"
 
@@ -32,7 +34,8 @@ void SettingsMenu::Describe(engine::Fields<SettingsMenu>& fields) {
     fields("rightPanel", &SettingsMenu::rightPanel)("SignInParent", &SettingsMenu::SignInParent)(
         "SignOutParent", &SettingsMenu::SignOutParent)("SignoutConfirmScreen", &SettingsMenu::SignoutConfirmScreen)(
         "SignoutConfirmButton", &SettingsMenu::SignoutConfirmButton)("DataResetScreen", &SettingsMenu::DataResetScreen)(
-        "DataResetButton", &SettingsMenu::DataResetButton);
+        "DataResetButton", &SettingsMenu::DataResetButton)("supportManager", &SettingsMenu::supportManager)(
+        "sendMail", &SettingsMenu::sendMail);
     fields.Call("SignInWithFacebook", &SettingsMenu::SignInWithFacebook);
     fields.Call("SignInWithGameServicesOfOS", &SettingsMenu::SignInWithGameServicesOfOS);
     fields.Call("SignOut", &SettingsMenu::SignOut);
@@ -56,6 +59,18 @@ void SettingsMenu::InitFacebookButton() {
     SetActive(rightPanel, true);
     SetActive(SignInParent, !signedIn);
     SetActive(SignOutParent, signedIn);
+    ShowAndHideSupport(signedIn);
+}
+
+void SettingsMenu::ShowAndHideSupport(bool condition) {
+    if (!supportManager) return;
+    supportManager->GetObject().SetActive(condition);
+    if (!condition) return;
+    const auto* authentication = online::QuorvexFirebaseAuthentication::instance;
+    const auto user = authentication ? authentication->GetUserInfo() : std::nullopt;
+    const std::string id = user ? user->uid : std::string();
+    if (sendMail) sendMail->SetFirebaseID(id);
+    if (auto* text = supportManager->UserIDText()) text->SetText(id);
 }
 
 void SettingsMenu::SignInWithFacebook() {

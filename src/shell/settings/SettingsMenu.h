@@ -12,7 +12,9 @@ class Object;
 
 namespace online {
 class LoginSystemManager;
-}
+class SendEmail;
+class SupportManager;
+}  // namespace online
 
 namespace shell {
 
@@ -20,7 +22,8 @@ class SettingsController;
 
 // Saves the volumes chosen in it when it closes; the controller above it owns the controls. The
 // account panel offers the sign-in buttons to a guest, and sign-out, the link window and the
-// erasing of the cloud data to a signed-in player; sign-out asks for confirmation first.
+// erasing of the cloud data to a signed-in player; sign-out asks for confirmation first. A
+// signed-in player also finds the support panel, with the account id that support mail carries.
 class SettingsMenu : public PopUpMenu {
 public:
     static void Describe(engine::Fields<SettingsMenu>& fields);
@@ -29,6 +32,7 @@ public:
     void SignInWithGameServicesOfOS();
     void SignOut();
     void InitFacebookButton();
+    void ShowAndHideSupport(bool condition);
 
 protected:
     void Awake() override;
@@ -45,6 +49,8 @@ private:
     engine::Ref<engine::Button> SignoutConfirmButton;
     engine::Ref<engine::Object> DataResetScreen;
     engine::Ref<engine::Button> DataResetButton;
+    engine::Ref<online::SupportManager> supportManager;
+    engine::Ref<online::SendEmail> sendMail;
 };
 
 // The second warning before the cloud data is erased: its yes button erases it.

@@ -96,6 +96,10 @@ std::string App::Identifier() {
     return "com.quorvex.grillmont";
 }
 
+std::string App::ProductName() {
+    return "Grillmont";
+}
+
 std::string App::Version() {
     return GRILLMONT_VERSION;
 }
@@ -132,6 +136,24 @@ bool App::IsOpenableUrl(std::string_view url) {
     for (std::string_view scheme : kOpenableSchemes)
         if (StartsWithIgnoringCase(url, scheme)) return url.size() > scheme.size();
     return false;
+}
+
+std::string App::EscapeUrl(std::string_view text) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x80 && std::isalnum(byte)) || c == '-' || c == '_' || c == '.' || c == '~') {
+            escaped += c;
+        } else if (c == ' ') {
+            escaped += '+';
+        } else {
+            escaped += '%';
+            escaped += kDigits[byte >> 4];
+            escaped += kDigits[byte & 0xF];
+        }
+    }
+    return escaped;
 }
 
 bool App::OpenUrl(std::string_view url) {

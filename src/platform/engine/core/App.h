@@ -37,6 +37,8 @@ public:
     static std::string Version();
     // The application's identifier on the stores and the device ("com.quorvex.grillmont").
     static std::string Identifier();
+    // The game's name as players see it ("Grillmont").
+    static std::string ProductName();
     // The device's model ("ThinkPad X1 Carbon", or "Desktop" when the firmware does not say) and
     // its operating system with release ("Linux 6.1.0-18-amd64"), as analytics report them.
     static std::string DeviceModel();
@@ -59,6 +61,9 @@ public:
     // False when refused or when the opener cannot be started.
     static bool OpenUrl(std::string_view url);
     static bool IsOpenableUrl(std::string_view url);
+    // A text as part of a link, form-encoded: letters, digits and "-_.~" stay, a space becomes a
+    // plus sign, every other byte %XX.
+    static std::string EscapeUrl(std::string_view text);
     // Replaces the desktop's opener (the driver records links instead); empty restores it.
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
 
