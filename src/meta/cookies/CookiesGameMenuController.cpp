@@ -246,8 +246,8 @@ void CookiesGameMenuController::CookieClickAction(engine::Object& cookieObjectBu
 }
 
 void CookiesGameMenuController::CookieClickableControl(engine::Object& cookie, bool interactable, float alphavalue) {
-    if (auto* image = cookie.Get<engine::Image>()) image->color = engine::Color{1, 1, 1, alphavalue};
     if (engine::Button* button = ButtonOf(cookie)) button->SetInteractable(interactable);
+    if (auto* image = cookie.FindInChildren<engine::Image>(true)) image->color = engine::Color{1, 1, 1, alphavalue};
 }
 
 void CookiesGameMenuController::OnCookieTapped(engine::Object& cookie) {

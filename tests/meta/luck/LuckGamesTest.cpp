@@ -107,6 +107,8 @@ TEST_F(LuckGamesTest, APickBoughtFillsTheTierOfThePoolAndADiamondWonLowersIt) {
     Tap(*First([](const CookieButton& c) { return c.diamondCount > 0; }));
     Seconds(0.5);
     EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Diamond), 2);
+    for (CookieButton* cookie : Tray())
+        EXPECT_EQ(cookie->GetObject().Find<engine::Image>("Picture")->color.a, 1) << "the tray shows whole again";
     EXPECT_EQ(SaveManager::GetCookieValue(), 0);
     EXPECT_EQ(TextOf(std::string(kCookies) + "AnimationControl/Animation/CookieClickWinText"), "2");
     EXPECT_TRUE(Shown(std::string(kCookies) + "AnimationControl/Animation"));
@@ -119,14 +121,24 @@ TEST_F(LuckGamesTest, APickBoughtFillsTheTierOfThePoolAndADiamondWonLowersIt) {
 }
 
 TEST_F(LuckGamesTest, AMissCookieGrantsNothingAndTooFewCoinsOfferTheConverter) {
-    SaveManager::SetMoneyCount(MoneyType::Coin, 500);
+    SaveManager::SetMoneyCount(MoneyType::Coin, 1200);
     Open("CookiesGameMenu");
-    Press(kBuyOne);
-    Tap(*First([](const CookieButton& c) { return c.ticketCount > 0; }));
+    Press(std::string(kCookies) + "Bottom/RotateButtonHolder/BuyThreePicks");
+    EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Coin), 0);
+    CookieButton& miss = *First([](const CookieButton& c) { return c.ticketCount > 0; });
+    Tap(miss);
+    Frame();
+    EXPECT_EQ(miss.GetObject().Find<engine::Image>("Picture")->color.a, 0) << "a cracked cookie leaves the tray";
+    EXPECT_FALSE(miss.GetObject().Get<engine::Button>()->IsInteractable());
     EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Coin), 0);
     EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Ticket), 0);
     EXPECT_EQ(TextOf(std::string(kCookies) + "AnimationControl/Animation/CookieClickWinText"), "MISS");
+    EXPECT_EQ(TextOf(std::string(kCookies) + "CookiesWindow/CookieClickAmountText"), "2");
 
+    for (CookieButton* cookie : Tray())
+        if (cookie != &miss) Tap(*cookie);
+    EXPECT_EQ(TextOf(std::string(kCookies) + "CookiesWindow/CookieClickAmountText"), "0");
+    SaveManager::SetMoneyCount(MoneyType::Coin, 0);
     Press(std::string(kCookies) + "AnimationControl/Animation/Block/AnimationButton");
     Press(kBuyOne);
     Seconds(0.5);
