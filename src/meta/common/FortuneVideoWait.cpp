@@ -1,0 +1,47 @@
+#include "FortuneVideoWait.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "data/save/SaveManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Date.h"
+#include "engine/text/Text.h"
+#include "shell/warnings/WarningPopupManager.h"
+
+namespace meta {
+
+double MinutesSinceLastFortuneVideo() {
+    const engine::Date last = engine::Date::FromBinary(data::SaveManager::GetLastFortuneWheelTime());
+    return std::chrono::duration<double, std::ratio<60>>(engine::Clock::Now() - last).count();
+}
+
+std::string FortuneCountdownText(double secondsLeft) {
+    using namespace std::chrono;
+    const auto span = duration<double>(secondsLeft);
+    const auto hours = floor<std::chrono::hours>(span);
+    const auto minutes = floor<std::chrono::minutes>(span - hours);
+    const auto seconds = floor<std::chrono::seconds>(span - hours - minutes);
+    return fmt::format("{:02}:{:02}:{:02}", hours.count() % 24, minutes.count(), seconds.count());
+}
+
+engine::Routine FortuneCountdown(engine::Ref<engine::Text> text, double secondsLeft) {
+    for (double left = secondsLeft; left > 0; left -= 1) {
+        if (text) text->SetText(FortuneCountdownText(left));
+        co_await engine::Seconds(1);
+    }
+    co_await engine::NextFrame();
+}
+
+void ShowFortuneVideo(std::function<void(commerce::AdsManager::ShowAdsResult)> onResult) {
+    using commerce::AdsManager;
+    constexpr AdsManager::ShowAdSourceType kSource = AdsManager::ShowAdSourceType::CookieGame;
+    if (!AdsManager::IsReady(kSource)) {
+        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName("NoVideoPopup");
+        return;
+    }
+    AdsManager::ShowRewardedAd(kSource, std::move(onResult));
+}
+
+}  // namespace meta
