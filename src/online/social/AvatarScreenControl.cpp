@@ -75,23 +75,25 @@ void AvatarScreenControl::OnEnable() {
     for (size_t j = 0; j < createdAvatars.size(); ++j) {
         auto* button = createdAvatars[j] ? createdAvatars[j]->Get<engine::Button>() : nullptr;
         if (!button) continue;
-        button->onClick.AddListener(
-            [this, j] {
-                SetTheNewAvatar(static_cast<int>(j));
-                StartRoutine(SelectionEffectRoutine(static_cast<int>(j)), "SelectionEffectRoutine");
-            },
-            LifeFlag());
+        listeners.emplace_back(button, button->onClick.AddListener(
+                                           [this, j] {
+                                               SetTheNewAvatar(static_cast<int>(j));
+                                               StartRoutine(SelectionEffectRoutine(static_cast<int>(j)),
+                                                            "SelectionEffectRoutine");
+                                           },
+                                           LifeFlag()));
     }
     if (avatarSelectionCloseButton)
-        avatarSelectionCloseButton->onClick.AddListener([this] { EndAnimAndCloseWindow(); }, LifeFlag());
+        listeners.emplace_back(avatarSelectionCloseButton.Get(), avatarSelectionCloseButton->onClick.AddListener(
+                                                                     [this] { EndAnimAndCloseWindow(); }, LifeFlag()));
     if (avatarSelectionWindow) avatarSelectionWindow->SetActive(true);
     if (avatarSelectionAnimatorObject) avatarSelectionAnimatorObject->SetActive(false);
 }
 
 void AvatarScreenControl::OnDisable() {
-    for (auto& avatar : createdAvatars)
-        if (auto* button = avatar ? avatar->Get<engine::Button>() : nullptr) button->onClick.RemoveAllListeners();
-    if (avatarSelectionCloseButton) avatarSelectionCloseButton->onClick.RemoveAllListeners();
+    for (auto& [button, id] : listeners)
+        if (button) button->onClick.RemoveListener(id);
+    listeners.clear();
 }
 
 void AvatarScreenControl::SetTheNewAvatar(int j) {

@@ -2,6 +2,7 @@
 // The avatar screen "Avatars": a grid of the design's avatars, of which the player picks one for
 // the profile and the main menu's top bar.
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,8 @@ private:
     engine::Ref<engine::Object> profileImageObject;
     std::vector<engine::Ref<engine::Object>> createdAvatars;
     std::vector<engine::SpriteName> avatarsBody;
+    // The listeners added while the screen shows, removed when it hides.
+    std::vector<std::pair<engine::Ref<engine::Button>, int>> listeners;
 };
 
 }  // namespace online

@@ -63,7 +63,7 @@ void ProfileSetup::OnEnable() {
     SetUsername();
     SetUserInfos();
     if (profileImageObject)
-        profileImageObject->onClick.AddListener(
+        avatarListener = profileImageObject->onClick.AddListener(
             [this] {
                 if (menuSystem) menuSystem->ShowScreen(kAvatarScreen, kFade, nullptr);
             },
@@ -71,7 +71,8 @@ void ProfileSetup::OnEnable() {
 }
 
 void ProfileSetup::OnDisable() {
-    if (profileImageObject) profileImageObject->onClick.RemoveAllListeners();
+    if (profileImageObject && avatarListener) profileImageObject->onClick.RemoveListener(avatarListener);
+    avatarListener = 0;
 }
 
 void ProfileSetup::SetUsername() {

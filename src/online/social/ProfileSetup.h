@@ -58,6 +58,7 @@ private:
     engine::Ref<engine::Text> totalStars;
     engine::Ref<engine::Text> totalHappyCustomer;
     std::string texture;
+    int avatarListener = 0;
 };
 
 }  // namespace online
