@@ -91,7 +91,6 @@ void FriendListManager::GetFriends() {
     friendDataDict = std::make_shared<FriendMap>();
     if (NoAuthenticatedUser()) return engine::Log::Info("FriendListManager: No authenticated user");
     if (!FriendsFeatureEnabled() || !SaveManager::HasStorageService()) return;
-    IStorageService& remoteStorage = SaveManager::GetStorageService();
     if (QuorvexFacebook::IsInitialized())
         QuorvexFacebook::GraphRequest(QuorvexFacebook::kFriendsGraphPath,
                                       [this, life = LifeFlag()](const std::string& answer) {
@@ -101,7 +100,7 @@ void FriendListManager::GetFriends() {
     else
         engine::Log::Info("FriendListManager - GetFriends - Has not login to facebook yet!");
     if (GameServicesOfOSManager::IsGameServicesAuthenticated())
-        AskGameServices(remoteStorage);
+        AskGameServices();
     else
         engine::Log::Info("FriendListManager - GetFriends - Has not login to game services yet!");
 }
@@ -124,13 +123,13 @@ void FriendListManager::OnFacebookFriends(const std::string& rawAnswer, IStorage
     checkedBefore = true;
 }
 
-void FriendListManager::AskGameServices(IStorageService& remoteStorage) {
+void FriendListManager::AskGameServices() {
     auto* services = GameServicesOfOSManager::Instance;
     if (!services) return;
-    services->GetFriends([this, &remoteStorage, life = LifeFlag()](auto friends) {
-        if (!life->alive) return;
+    services->GetFriends([this, life = LifeFlag()](auto friends) {
+        if (!life->alive || !SaveManager::HasStorageService()) return;
         for (const auto& [id, profile] : friends)
-            remoteStorage.FindFriendFirebaseuidFromGameServicesOfOSID(
+            SaveManager::GetStorageService().FindFriendFirebaseuidFromGameServicesOfOSID(
                 id, [this, life, name = profile.name, id = id](std::string uid) {
                     if (!life->alive || !SaveManager::HasStorageService()) return;
                     AddToDictionary(SaveManager::GetStorageService(), std::move(uid), name, id, kGameServicesProvider);

@@ -74,7 +74,7 @@ private:
     void OnSceneLoaded(engine::Scene& scene);
     void OnPause(bool paused);
     void OnFocus(bool focused);
-    void AskGameServices(IStorageService& remoteStorage);
+    void AskGameServices();
     void AddFriend(const std::string& firebaseuid, FriendListData data);
 
     std::shared_ptr<FriendMap> friendDataDict = std::make_shared<FriendMap>();
