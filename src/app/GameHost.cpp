@@ -40,6 +40,7 @@
 #include "local/LocalDatabase.h"
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
+#include "local/LocalLinks.h"
 #include "local/LocalRemoteConfig.h"
 #include "local/LocalStore.h"
 #include "local/LocalWeb.h"
@@ -50,6 +51,7 @@
 #include "services/DatabaseService.h"
 #include "services/DependencyService.h"
 #include "services/FileStorageService.h"
+#include "services/LinkService.h"
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAnswers.h"
 #include "services/StoreService.h"
@@ -157,6 +159,10 @@ void GameHost::InstallServices() {
     services::StoreService::Set(std::make_unique<local::LocalStore>(dataDir_));
     services::WebService::Set(std::make_unique<local::LocalWeb>(cloudDir));
     services::AndroidBridge::Set(std::make_unique<local::LocalAndroidBridge>(dataDir_));
+    services::ShareService::Set(std::make_unique<local::LocalShareSheet>());
+    services::DynamicLinkService::Set(std::make_unique<local::LocalDynamicLinks>(cloudDir));
+    // The link the game was opened through waits until the game listens for links.
+    if (!options_.link.empty()) services::DynamicLinkService::Get()->Open(options_.link);
     // The analytics services the game reports to, each kept in a file of its own on this machine.
     services::AnalyticsServices::SetFacebook(std::make_unique<local::LocalFacebookAppEvents>(dataDir_));
     services::AnalyticsServices::SetFirebase(std::make_unique<local::LocalFirebaseAnalytics>(dataDir_));
@@ -273,6 +279,8 @@ void GameHost::Shutdown() {
     services::StoreService::Set(nullptr);
     services::WebService::Set(nullptr);
     services::AndroidBridge::Set(nullptr);
+    services::DynamicLinkService::Set(nullptr);
+    services::ShareService::Set(nullptr);
     services::AnalyticsServices::Clear();
     engine::Preferences::Close();
 }

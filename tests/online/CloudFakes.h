@@ -57,8 +57,9 @@ public:
     }
     void Remove(std::string_view path, Removed done) override {
         asked.emplace_back(path);
-        const bool existed = nodes.erase(std::string(path)) > 0;
-        if (done) services::ServiceAnswers::Post([done, existed] { done(TaskOutcome::Completed, existed); });
+        if (!outcome) return;
+        const bool existed = *outcome == TaskOutcome::Completed && nodes.erase(std::string(path)) > 0;
+        if (done) services::ServiceAnswers::Post([done, existed, outcome = *outcome] { done(outcome, existed); });
     }
     void QueryOrderedByChild(std::string_view, std::string_view, int, Rows done) override {
         services::ServiceAnswers::Post([done] { done(TaskOutcome::Completed, {}); });

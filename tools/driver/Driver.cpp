@@ -31,6 +31,7 @@
 #include "local/LocalDatabase.h"
 #include "local/LocalDependencyCheck.h"
 #include "local/LocalFileStorage.h"
+#include "local/LocalLinks.h"
 #include "local/LocalRemoteConfig.h"
 #include "local/LocalStore.h"
 #include "local/LocalWeb.h"
@@ -409,6 +410,7 @@ void Driver::Service(const Command& command) {
     if (name == local::LocalDatabase::kServiceName) known = local::LocalDatabase::kOutcomes;
     if (name == local::LocalStore::kServiceName) known = local::LocalStore::kOutcomes;
     if (name == local::LocalWeb::kServiceName) known = local::LocalWeb::kOutcomes;
+    if (name == local::LocalDynamicLinks::kServiceName) known = local::LocalDynamicLinks::kOutcomes;
     for (const char* analytics : {local::LocalFacebookAppEvents::kServiceName,
                                   local::LocalFirebaseAnalytics::kServiceName, local::LocalGameAnalytics::kServiceName,
                                   local::LocalAppsFlyer::kServiceName, local::LocalFlurry::kServiceName})

@@ -142,6 +142,7 @@ void SaveManager::DeleteKey(std::string_view key) {
 void SaveManager::DeleteAll() {
     Preferences::DeleteAll();
     isInialized = false;
+    OnSaveDeleted.Raise();
 }
 
 std::optional<ProgressInfo> SaveManager::GetProgressInfo() {

@@ -38,6 +38,8 @@ public:
     using OnMoneyAmountChangedEvent = engine::Event<MoneyType>;
     // Raised after every write of a balance or an unlimited-use end date, once it is stored.
     static inline OnMoneyAmountChangedEvent OnMoneyAmountChanged;
+    // Raised after the whole save is wiped, so that what a run holds of it goes too.
+    static inline engine::Event<> OnSaveDeleted;
 
     static constexpr float kDefaultVolume = 50.0f;
     static constexpr int kFirstExperienceLevel = 1;

@@ -19,6 +19,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "online/backend/QuorvexFirebaseAuthentication.h"
+#include "online/links/QuorvexFirebaseDynamicLinks.h"
+#include "online/social/FriendListManager.h"
 #include "online/storage/IStorageService.h"
 #include "shell/menus/MenuSystem.h"
 #include "shell/startup/GameLogo.h"
@@ -178,6 +180,7 @@ void LoginSystemManager::SendAuthCodeToFirebase(std::string_view authCode, SignI
 
 void LoginSystemManager::AfterFirebaseAuthenticate(std::string_view, SignInCallback onDeviceIdRetrieved) {
     if (!SaveManager::HasStorageService()) return onDeviceIdRetrieved(false);
+    CreateInviteLink();
     CheckAndSaveProviders();
     RemoteDiffResolver::CloudReadStarted();
     SaveManager::GetStorageService().RetrieveDeviceID(
@@ -212,6 +215,16 @@ void LoginSystemManager::UnlinkWithFacebook(SignInCallback onFacebookUnlinked) {
             if (user) CheckAndSaveProviders();
             onFacebookUnlinked(user.has_value());
         });
+}
+
+void LoginSystemManager::CreateInviteLink() {
+    using Quorvex::FirebaseSystems::DynamicLinks::QuorvexFirebaseDynamicLinks;
+    auto* links = QuorvexFirebaseDynamicLinks::Instance.Get();
+    const bool started = links && links->CreateAndDisplayShortLinkAsync([](std::optional<std::string> link) {
+        if (!link) return engine::Log::Info("LoginSystemManager: Short link is null!");
+        SaveManager::SetInviteLink(*link);
+    });
+    if (!started) engine::Log::Info("LoginSystemManager: Short link task is null!");
 }
 
 void LoginSystemManager::CheckAndSaveProviders() {
@@ -285,6 +298,7 @@ void LoginSystemManager::SignOutLightWeight() {
     if (Authentication()) Authentication()->SignOut();
     QuorvexFacebook::SignOut();
     GameServicesOfOSManager::SignOut();
+    FriendListManager::checkedBefore = false;
     SaveManager::SetLoginType(std::nullopt);
     // The next account's copy is unknown: nothing may be uploaded over it before its comparison.
     RemoteDiffResolver::Forget();

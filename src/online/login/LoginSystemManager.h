@@ -90,6 +90,8 @@ protected:
 
 private:
     void AfterFirebaseAuthenticate(std::string_view loginType, SignInCallback onDeviceIdRetrieved);
+    // Asks for the player's invitation link and saves it when it comes.
+    void CreateInviteLink();
     void LoginCallback(bool condition, std::string_view item);
     static void RestoreFromCloud(const IStorageData& record);
     void ResetAfterSignOut();

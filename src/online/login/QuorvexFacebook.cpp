@@ -1,7 +1,10 @@
 #include "QuorvexFacebook.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/save/SaveManager.h"
 #include "engine/core/Log.h"
+#include "services/ServiceAnswers.h"
 
 namespace online {
 
@@ -77,6 +80,27 @@ void QuorvexFacebook::Callback(const FacebookLoginResult& result) {
 
 std::vector<services::NetworkAccount> QuorvexFacebook::GetFriends() {
     return Network() ? Network()->Friends() : std::vector<services::NetworkAccount>{};
+}
+
+}  // namespace online
+
+namespace online {
+
+bool QuorvexFacebook::IsInitialized() {
+    return Network() != nullptr;
+}
+
+// The network's answer to a graph path, as its raw JSON text: "/me/friends" lists the logged-in
+// account's friends under "data"; anything else, or no login, answers an error object.
+void QuorvexFacebook::GraphRequest(std::string_view path, std::function<void(std::string)> onAnswer) {
+    nlohmann::json answer;
+    if (path != kFriendsGraphPath || !HasLoggedIn()) {
+        answer = {{"error", {{"message", "the request cannot be answered"}}}};
+    } else {
+        answer["data"] = nlohmann::json::array();
+        for (const auto& account : GetFriends()) answer["data"].push_back({{"name", account.name}, {"id", account.id}});
+    }
+    services::ServiceAnswers::Post([onAnswer = std::move(onAnswer), text = answer.dump()] { onAnswer(text); });
 }
 
 }  // namespace online

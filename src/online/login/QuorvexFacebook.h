@@ -43,6 +43,11 @@ public:
     static void Callback(const FacebookLoginResult& result);
     // The other accounts of the network, for the friend list.
     static std::vector<services::NetworkAccount> GetFriends();
+    static constexpr const char* kFriendsGraphPath = "/me/friends";
+    // The network's service is there to ask.
+    static bool IsInitialized();
+    // A GET request of the social graph, answered on a later frame with the raw JSON text.
+    static void GraphRequest(std::string_view path, std::function<void(std::string)> onAnswer);
 
 protected:
     void Awake() override;

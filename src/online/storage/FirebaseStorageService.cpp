@@ -791,11 +791,14 @@ void FirebaseStorageService::DeleteUserData(std::function<void(bool)> callback) 
     database->Remove(*path, [callback](TaskOutcome outcome, bool) { callback(outcome == TaskOutcome::Completed); });
 }
 
-void FirebaseStorageService::DeleteOnRewardsData(std::string_view key, std::function<void(bool)> callback) {
+void FirebaseStorageService::DeleteOnRewardsData(std::string_view key, std::function<void(RemoveOutcome)> callback) {
     auto* database = DatabaseService::Get();
     const auto path = DatabaseService::IsValidKey(key) ? OwnPath(kReceived, key) : std::nullopt;
-    if (!database || !path) return services::ServiceAnswers::Post([callback] { callback(false); });
-    database->Remove(*path, [callback](TaskOutcome outcome, bool) { callback(outcome == TaskOutcome::Completed); });
+    if (!database || !path) return services::ServiceAnswers::Post([callback] { callback(RemoveOutcome::Failed); });
+    database->Remove(*path, [callback](TaskOutcome outcome, bool existed) {
+        if (outcome != TaskOutcome::Completed) return callback(RemoveOutcome::Failed);
+        callback(existed ? RemoveOutcome::Removed : RemoveOutcome::Absent);
+    });
 }
 
 void FirebaseStorageService::UploadSummaryData() {

@@ -40,7 +40,7 @@ public:
     void RetrieveUserData(Callback<std::unique_ptr<IStorageData>> callback) override;
     void UploadUserData(const IStorageData& data) override;
     void DeleteUserData(std::function<void(bool)> callback) override;
-    void DeleteOnRewardsData(std::string_view key, std::function<void(bool)> callback) override;
+    void DeleteOnRewardsData(std::string_view key, std::function<void(RemoveOutcome)> callback) override;
     void UploadSummaryData() override;
     void RemoveUserData() override;
     void SetFacebookMap(std::string_view facebookid) override;

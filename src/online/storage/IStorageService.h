@@ -22,6 +22,10 @@ namespace online {
 // the cloud has nothing.
 enum class ReadState { Found, Missing, Failed };
 
+// How removing a node ended: it was there and is gone, it was already gone, or the removal
+// failed and the node may still be there.
+enum class RemoveOutcome { Removed, Absent, Failed };
+
 template <class T>
 struct CloudRead {
     ReadState state = ReadState::Failed;
@@ -61,7 +65,8 @@ public:
     virtual void RetrieveUserData(Callback<std::unique_ptr<IStorageData>> callback) = 0;
     virtual void UploadUserData(const IStorageData& data) = 0;
     virtual void DeleteUserData(std::function<void(bool)> callback) = 0;
-    virtual void DeleteOnRewardsData(std::string_view key, std::function<void(bool)> callback) = 0;
+    // Removes one received gift of the player's; only Removed means that this call took it.
+    virtual void DeleteOnRewardsData(std::string_view key, std::function<void(RemoveOutcome)> callback) = 0;
     virtual void UploadSummaryData() = 0;
     virtual void RemoveUserData() = 0;
     virtual void SetFacebookMap(std::string_view facebookid) = 0;

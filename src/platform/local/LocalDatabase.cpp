@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GiftDelivery.h"
 #include "ScriptedOutcomes.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
@@ -113,12 +114,20 @@ void LocalDatabase::Get(std::string_view path, Read done) {
         failed);
 }
 
+// The backend's own work on a write: a sent gift goes on to its receiver.
+void LocalDatabase::AfterWrite(std::string_view path, std::string_view json) {
+    const auto keys = CloudBackend::KeysOf(path);
+    if (keys.size() == 4 && keys[0] == kRewards && keys[1] == kSent)
+        GiftDelivery::Deliver(*backend_, keys[2], keys[3], json);
+}
+
 void LocalDatabase::Set(std::string_view path, std::string json, Write done) {
     const bool allowed = Allowed(SignedIn(), Access::Write, path, json);
     Answer(
         [this, allowed, path = std::string(path), json = std::move(json), done]() {
             if (allowed) KeepBoard(path);
             const bool written = allowed && backend_->SetNode(path, json);
+            if (written) AfterWrite(path, json);
             if (done) done(written ? TaskOutcome::Completed : TaskOutcome::Faulted);
         },
         [done](TaskOutcome outcome) {

@@ -25,8 +25,9 @@ namespace local {
 // any signed-in user reads "users/{uid}/sum"; "platforms/{network}/{id}/firebaseuid" is written
 // only by the user who holds that identity, with their own id, and read by anyone signed in; a
 // weekly score only by its owner, read by anyone; received gifts are read and removed only by
-// their owner; sent gifts and test data only under the sender's own id. The weekly board is kept
-// as the hosted backend keeps it: its statistics are counted and it starts again each week.
+// their owner; sent gifts and test data only under the sender's own id. A sent gift is delivered
+// to its receiver as soon as it is written (see GiftDelivery). The weekly board is kept as the
+// hosted backend keeps it: its statistics are counted and it starts again each week.
 class LocalDatabase final : public services::DatabaseService {
 public:
     static constexpr const char* kServiceName = "database";
@@ -50,6 +51,7 @@ private:
     // Runs `work` when the answer is due, or answers the scripted outcome instead.
     template <class Work, class Failed>
     void Answer(Work work, Failed failed);
+    void AfterWrite(std::string_view path, std::string_view json);
 
     // The board's upkeep, as an operation on the path runs.
     void KeepBoard(std::string_view path);

@@ -191,7 +191,8 @@ TEST_F(FirebaseStorageServiceTest, IdsAndKeysFromOutsideNeverBecomePathSteps) {
         service.SetGameServicesOfOSMap(id);
         service.SetGift(id, "trade");
         service.FindFriendFirebaseuidFromFacebookID(id, [](std::string) { FAIL(); });
-        service.DeleteOnRewardsData(id, [](bool deleted) { EXPECT_FALSE(deleted); });
+        service.DeleteOnRewardsData(
+            id, [](online::RemoveOutcome outcome) { EXPECT_EQ(outcome, online::RemoveOutcome::Failed); });
         service.RetrieveSummary(id, [](auto read) { EXPECT_TRUE(read.Failed()); });
     }
     Frames(2);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "../../engine/storage/TempFolder.h"
 #include "../../online/CloudFakes.h"
 #include "engine/core/Engine.h"
 #include "local/CloudBackend.h"
+#include "local/GiftDelivery.h"
 #include "local/ScriptedOutcomes.h"
 #include "services/ServiceAnswers.h"
 
@@ -173,6 +176,33 @@ TEST_F(LocalDatabaseTest, ScriptedFailuresAndSilenceLeaveTheTreeUntouched) {
     for (int frame = 0; frame < 10; ++frame) engine::Engine::Frame(1.0 / 60);
     EXPECT_EQ(answers, 2);
     EXPECT_EQ(**backend->GetNode("users/a"), "1");
+}
+
+TEST_F(LocalDatabaseTest, ASentGiftReachesItsFriendOnceWithItsRewardAndOnlyThen) {
+    const auto a = backend->UserOfIdentity({"facebook.com", "fa"});
+    const auto b = backend->UserOfIdentity({"facebook.com", "fb"});
+    ASSERT_TRUE(a && b);
+    auth->user = *a;
+    const std::string gift = nlohmann::json{{"type", "trade"}, {"ftuid", b->uid}}.dump();
+    database.Set("rewards/sent/" + a->uid + "/100", gift, nullptr);
+    // Neither to oneself nor to nobody, nor a kind the backend does not send.
+    database.Set("rewards/sent/" + a->uid + "/101", nlohmann::json{{"type", "trade"}, {"ftuid", a->uid}}.dump(),
+                 nullptr);
+    database.Set("rewards/sent/" + a->uid + "/102", nlohmann::json{{"type", "trade"}, {"ftuid", "nobody"}}.dump(),
+                 nullptr);
+    database.Set("rewards/sent/" + a->uid + "/103", nlohmann::json{{"type", "gold"}, {"ftuid", b->uid}}.dump(),
+                 nullptr);
+    engine::Engine::Frame(1.0 / 60);
+    const auto received = backend->GetNode("rewards/received/" + b->uid);
+    ASSERT_TRUE(received && *received);
+    const auto gifts = nlohmann::json::parse(**received);
+    ASSERT_EQ(gifts.size(), 1u) << gifts.dump();
+    const auto& delivered = gifts.at("100-" + a->uid);
+    EXPECT_EQ(delivered.at("ftuid"), a->uid);
+    EXPECT_EQ(delivered.at("value").at("amount"), local::GiftDelivery::kTradeGiftCoins);
+    EXPECT_FALSE(*backend->GetNode("rewards/sent/" + a->uid + "/100"));
+    EXPECT_TRUE(*backend->GetNode("rewards/sent/" + a->uid + "/102"));
+    EXPECT_FALSE(*backend->GetNode("rewards/received/" + a->uid));
 }
 
 }  // namespace
