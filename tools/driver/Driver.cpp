@@ -101,6 +101,8 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"call", &Driver::Call},
         {"auth", &Driver::Auth},
         {"internet", &Driver::Internet},
+        {"until-x", &Driver::UntilX},
+        {"expect-time-scale", &Driver::ExpectTimeScale},
     };
     // clang-format on
 }
@@ -613,6 +615,25 @@ void Driver::Monkey(const Command& command) {
         RunFrames(framesBetween);
     }
     std::printf("monkey: %s\n", plays.Summary().c_str());
+}
+
+void Driver::UntilX(const Command& command) {
+    NeedArgs(command, 2, 3, "TARGET X [SECONDS]");
+    const float x = static_cast<float>(ParseNumber(command, 1));
+    const double limit = command.args.size() > 2 ? ParseSeconds(command, 2) : kDefaultUntilSeconds;
+    const long frames = std::lround(limit / kFrameSeconds);
+    for (long i = 0; i <= frames; ++i) {
+        if (std::abs(Target(command.args[0]).WorldPosition().x - x) <= kUntilXTolerance) return;
+        if (i < frames) RunFrames(1);
+    }
+    throw CommandFailed(fmt::format("{} did not come to x {} within {} s", command.args[0], x, limit));
+}
+
+void Driver::ExpectTimeScale(const Command& command) {
+    NeedArgs(command, 1, 1, "SCALE");
+    const double scale = ParseNumber(command, 0);
+    if (std::abs(engine::Time::Scale() - scale) > 1e-6)
+        throw CommandFailed(fmt::format("the time scale is {}, not {}", engine::Time::Scale(), scale));
 }
 
 }  // namespace driver

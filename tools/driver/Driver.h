@@ -36,6 +36,8 @@ class Driver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     static constexpr double kDefaultUntilSeconds = 10.0;
+    // How near, in canvas units, `until-x` must see its target.
+    static constexpr float kUntilXTolerance = 6;
 
     Driver(app::Options options, std::string selfPath, std::vector<std::string> relaunchArgs,
            std::string firstDevice = {});
@@ -91,6 +93,8 @@ private:
     void Monkey(const Command& command);
     void Show(const Command& command);
     void Call(const Command& command);
+    void UntilX(const Command& command);
+    void ExpectTimeScale(const Command& command);
     void Level(const Command& command);
     void Upgrade(const Command& command);
     void Autoplay(const Command& command);

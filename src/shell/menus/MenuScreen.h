@@ -25,7 +25,7 @@ public:
     // callback ran: that callback will never run.
     engine::Event<MenuScreen*> FadeCancelled;
 
-    static void Describe(engine::Fields<MenuScreen>&) {}
+    static void Describe(engine::Fields<MenuScreen>& fields) { fields("answersBackKey", &MenuScreen::answersBackKey); }
 
     virtual void Show(float fade, TransitionDirection direction, Callback callback);
     virtual void OnShow() {}
@@ -34,6 +34,8 @@ public:
 
     engine::CanvasGroup& CanvasGroup() const { return *canvasGroup; }
     bool IsFading() const { return alphaTween.Active(); }
+    // A screen that answers the back key itself (the mini-game pauses on it); the stack leaves it be.
+    bool AnswersBackKey() const { return answersBackKey; }
 
 protected:
     void Awake() override;
@@ -46,6 +48,7 @@ private:
 
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Tween alphaTween;
+    bool answersBackKey = false;
 };
 
 }  // namespace shell

@@ -246,6 +246,8 @@ bool MenuSystem::BackKeyIgnored() {
     if (level && level->TutorialManager() && level->TutorialManager()->isTutorialActive) return true;
     // Nor may a newcomer leave a screen whose buttons are still being shown.
     if (tutorial::FocusMaskManager::Continues(NameOf(CurrentScreen(false)))) return true;
+    // A screen that answers the key itself would otherwise hear it twice: closed and paused at once.
+    if (const MenuScreen* current = CurrentScreen(false); current && current->AnswersBackKey()) return true;
     // The level starts once its loading screen has covered the menu: closing it would leave the
     // level running without its screens.
     return NameOf(CurrentScreen(false)) == kLoadingScreenName;

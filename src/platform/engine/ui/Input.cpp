@@ -281,6 +281,7 @@ void Input::Release(glm::vec2 point) {
     if (!held_) return;
     if (point != press.last) Move(point);
     held_ = false;
+    releasePosition_ = point;
     const PointerEvent event = MakeEvent(point);
     Send<PointerUpHandler>(Bubble<PointerUpHandler>(press.hit.Get()), "OnPointerUp",
                            [&event](PointerUpHandler& handler) { handler.OnPointerUp(event); });
@@ -308,6 +309,7 @@ void Input::Reset() {
     held_ = false;
     backPressed_ = false;
     position_ = glm::vec2(0);
+    releasePosition_ = glm::vec2(0);
     OnBack.RemoveAll();
 }
 

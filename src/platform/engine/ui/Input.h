@@ -49,6 +49,8 @@ public:
     static std::vector<Object*> HitAll(glm::vec2 canvasPoint);
     static bool PointerHeld() { return held_; }
     static glm::vec2 PointerPosition() { return position_; }
+    // Where the last press ended, however the pointer has moved since.
+    static glm::vec2 ReleasePosition() { return releasePosition_; }
 
     // The component that typing goes to; setting another tells the old one it lost the focus.
     static void SetFocus(Component* receiver);
@@ -73,6 +75,7 @@ private:
     static inline std::shared_ptr<Life> backTakerOwner_;
     static inline bool held_ = false;
     static inline glm::vec2 position_{0};
+    static inline glm::vec2 releasePosition_{0};
 };
 
 }  // namespace engine
