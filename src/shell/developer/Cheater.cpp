@@ -212,6 +212,11 @@ void Cheater::SaveLevelInfo() {
 
 void Cheater::Update() {
     HasNotAuthenticated = !SaveManager::HasStorageService();
+    // Without a cloud store the cloud buttons have nothing to do, and they stay out of the way of
+    // the kitchen's own buttons.
+    for (const char* path : {kUploadButtonPath, kRemoveButtonPath})
+        if (engine::Object* button = GetObject().Find(path); button && button->ActiveSelf() == HasNotAuthenticated)
+            button->SetActive(!HasNotAuthenticated);
 }
 
 void Cheater::UploadUserData() {

@@ -25,6 +25,8 @@ public:
     static constexpr int kBlinkCount = 3;
     static constexpr float kBlinkSeconds = 0.5f;
     static constexpr float kBlinkPauseSeconds = 30;
+    static constexpr const char* kUploadButtonPath = "Overlay/Buttons/UploadUserData";
+    static constexpr const char* kRemoveButtonPath = "Overlay/Buttons/RemoveUserData";
 
     static inline bool IsActive = false;
     static inline engine::Ref<Cheater> Instance;
