@@ -8,7 +8,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Date.h"
 #include "engine/text/Text.h"
-#include "shell/warnings/WarningPopupManager.h"
 
 namespace meta {
 
@@ -36,12 +35,7 @@ engine::Routine FortuneCountdown(engine::Ref<engine::Text> text, double secondsL
 
 void ShowFortuneVideo(std::function<void(commerce::AdsManager::ShowAdsResult)> onResult) {
     using commerce::AdsManager;
-    constexpr AdsManager::ShowAdSourceType kSource = AdsManager::ShowAdSourceType::CookieGame;
-    if (!AdsManager::IsReady(kSource)) {
-        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName("NoVideoPopup");
-        return;
-    }
-    AdsManager::ShowRewardedAd(kSource, std::move(onResult));
+    AdsManager::ShowRewardedAdOrWarn(AdsManager::ShowAdSourceType::CookieGame, std::move(onResult));
 }
 
 }  // namespace meta

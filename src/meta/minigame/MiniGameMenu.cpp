@@ -30,7 +30,6 @@ using data::MoneyType;
 using data::SaveManager;
 using Quorvex::Analytics::AnalyticsBroadcaster;
 
-constexpr const char* kNoVideoWarning = "NoVideoPopup";
 constexpr const char* kBadgeName = "NotificationParentObject";
 
 engine::Text* FirstChildText(const engine::Object& object) {
@@ -210,15 +209,8 @@ void MiniGameMenu::StartWithTickets() {
 
 void MiniGameMenu::StartWithVideoAds() {
     if (entryTaken) return;
-    if (!AdsManager::IsReady(AdsManager::ShowAdSourceType::MiniGame)) {
-        if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoVideoWarning);
-        return;
-    }
     // Nothing locks until the video has been watched: a skipped one may never report at all.
-    engine::Ref<MiniGameMenu> self = this;
-    AdsManager::ShowRewardedAd(AdsManager::ShowAdSourceType::MiniGame, [self](AdsManager::ShowAdsResult result) {
-        if (self) self->OnAdsResult(result);
-    });
+    AdsManager::ShowRewardedAdOrWarn(AdsManager::ShowAdSourceType::MiniGame, *this, &MiniGameMenu::OnAdsResult);
 }
 
 void MiniGameMenu::OnAdsResult(AdsManager::ShowAdsResult result) {
