@@ -7,6 +7,7 @@
 
 #include "ScriptedOutcomes.h"
 #include "engine/core/App.h"
+#include "engine/core/Clock.h"
 #include "services/ServiceAnswers.h"
 
 namespace local {
@@ -44,11 +45,15 @@ std::string LocalWeb::FileOf(std::string_view url) const {
 }
 
 void LocalWeb::Download(std::string_view url, Done done) {
+    Request(url, [done = std::move(done)](Answer answer) { done(answer.outcome, std::move(answer.bytesOrCause)); });
+}
+
+void LocalWeb::Request(std::string_view url, Answered answered) {
     const std::string outcome = ScriptedOutcomes::Get(kServiceName);
     if (outcome == "silent") return;
-    auto answer = [done = std::move(done)](TaskOutcome result, std::string bytes) { done(result, std::move(bytes)); };
-    const auto post = [this, &answer](TaskOutcome result, std::string bytes) {
-        services::ServiceAnswers::Post([answer, result, bytes = std::move(bytes)] { answer(result, bytes); }, life_);
+    const auto post = [this, &answered](TaskOutcome result, std::string bytes, Headers headers = {}) {
+        Answer answer{true, result, std::move(bytes), std::move(headers)};
+        services::ServiceAnswers::Post([answered, answer = std::move(answer)] { answered(answer); }, life_);
     };
     if (outcome == "fail" || !engine::App::InternetReachable()) return post(TaskOutcome::Faulted, "no network");
     const std::string file = FileOf(url);
@@ -58,7 +63,7 @@ void LocalWeb::Download(std::string_view url, Done done) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes(std::istreambuf_iterator<char>(in), {});
     if (!in && !in.eof()) return post(TaskOutcome::Faulted, "the download broke off");
-    post(TaskOutcome::Completed, std::move(bytes));
+    post(TaskOutcome::Completed, std::move(bytes), {{"Date", engine::Clock::UtcNow().Format(kDatePattern)}});
 }
 
 }  // namespace local

@@ -18,6 +18,12 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
                       [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; });
 }
 
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
 }  // namespace
 
 bool WebService::IsWebAddress(std::string_view url) {
@@ -32,14 +38,29 @@ bool WebService::IsWebAddress(std::string_view url) {
     return false;
 }
 
+void WebService::Request(std::string_view url, Answered answered) {
+    Download(url, [answered = std::move(answered)](TaskOutcome outcome, std::string bytes) {
+        answered({true, outcome, std::move(bytes), {}});
+    });
+}
+
+std::optional<std::string> WebService::HeaderOf(const Headers& headers, std::string_view name) {
+    const auto named = std::ranges::find_if(headers, [name](const auto& header) {
+        return header.first.size() == name.size() && StartsWithNoCase(header.first, Lowered(name));
+    });
+    if (named == headers.end()) return std::nullopt;
+    return named->second;
+}
+
 engine::Routine WebService::Fetch(std::string url, std::shared_ptr<Answer> answer) {
     WebService* web = Get();
     if (!web) {
-        *answer = {true, TaskOutcome::Faulted, "this build has no web"};
+        *answer = {true, TaskOutcome::Faulted, "this build has no web", {}};
         co_return;
     }
-    web->Download(url, [answer](TaskOutcome outcome, std::string bytes) {
-        *answer = {true, outcome, std::move(bytes)};
+    web->Request(url, [answer](Answer arrived) {
+        *answer = std::move(arrived);
+        answer->arrived = true;
     });
     auto arrived = [answer] { return answer->arrived; };
     co_await engine::Until(arrived);

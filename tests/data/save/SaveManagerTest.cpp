@@ -244,6 +244,10 @@ TEST_F(SaveManagerTest, SignedInOnlyWithAProviderAndNoGuest) {
         EXPECT_EQ(SaveManager::GetLoginType(), c.logins);
         EXPECT_EQ(SaveManager::HasSignedIn(), c.signedIn);
     }
+    // The stored list is an XML list of strings under its own root.
+    const std::string stored = Preferences::GetString("LoginType");
+    EXPECT_NE(stored.find("<ArrayOfString>"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("<string>Facebook</string>"), std::string::npos) << stored;
 }
 
 TEST_F(SaveManagerTest, RecordsRoundTripAndUnreadableTextIsLeftAlone) {

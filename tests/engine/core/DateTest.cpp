@@ -154,6 +154,26 @@ TEST_F(DateTest, IsoTextRoundTripsWithItsKind) {
     EXPECT_EQ(Date(2026, 1, 2, 0, 0, 0, 0, DateKind::Local).ToIso(), "2026-01-02T00:00:00-05:30");
 }
 
+TEST_F(DateTest, PatternsWriteTheirPartsAndKeepQuotedText) {
+    const Date date = Date::FromTicks(Date(2026, 3, 1, 7, 5, 9).Ticks() + 1'230'000, DateKind::Local);
+    struct Case {
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"yyyy-MM-ddTHH:mm:ss.FFFFFFF", "2026-03-01T07:05:09.123"},
+        {"ss.FF", "09.12"},
+        {"ss.F", "09.1"},
+        {"z|zz|zzz", "+3|+03|+03:00"},
+        {"ddd, dd MMM yyyy HH:mm:ss 'GMT'", "Sun, 01 Mar 2026 07:05:09 GMT"},
+        {"'yyyy' at 'unclosed", "yyyy at unclosed"},
+    };
+    for (const auto& [pattern, text] : cases) EXPECT_EQ(date.Format(pattern), text) << pattern;
+    // A fraction that is zero in the digits shown leaves no point behind.
+    EXPECT_EQ(Date(2026, 3, 1, 7, 5, 9).Format("HH:mm:ss.FFFFFFF"), "07:05:09");
+    EXPECT_EQ(Date::FromTicks(date.Ticks() + 5).Format("ss.FFFF"), "09.123");
+}
+
 TEST_F(DateTest, IsoParsingReadsOtherOffsetsAndRefusesNonsense) {
     // An offset other than the zone's gives the same instant as a local time here (+03:00).
     const auto east = Date::ParseIso("2026-12-29T10:00:00+0500");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -21,6 +22,9 @@ constexpr int64_t kTicksMask = int64_t((uint64_t(1) << 62) - 1);
 constexpr int64_t kTicksCeiling = int64_t(1) << 62;
 constexpr int kFractionDigits = 7;
 constexpr int kMaxOffsetHours = 14;
+constexpr std::string_view kDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr std::string_view kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 struct Civil {
     int year, month, day;
@@ -54,6 +58,28 @@ int64_t Clamped(int64_t ticks) {
 
 [[noreturn]] void OutOfRange(std::string_view what) {
     throw std::out_of_range(fmt::format("date out of range: {}", what));
+}
+
+// The first `digits` digits of a second's fraction without trailing zeros; with none left, the
+// point written before them goes too.
+void AppendFraction(std::string& text, int64_t fractionTicks, size_t digits) {
+    std::string shown = fmt::format("{:0{}}", fractionTicks, kFractionDigits);
+    shown.resize(std::min(shown.size(), digits));
+    shown.erase(std::min(shown.find_last_not_of('0') + 1, shown.size()));
+    if (shown.empty() && !text.empty() && text.back() == '.') text.pop_back();
+    text += shown;
+}
+
+// An offset from UTC: "+3" for one letter, "+03" for two, "+03:00" for more.
+void AppendOffset(std::string& text, int64_t minutes, size_t letters) {
+    const char sign = minutes < 0 ? '-' : '+';
+    const int64_t hours = std::abs(minutes) / 60;
+    if (letters == 1)
+        text += fmt::format("{}{}", sign, hours);
+    else if (letters == 2)
+        text += fmt::format("{}{:02}", sign, hours);
+    else
+        text += fmt::format("{}{:02}:{:02}", sign, hours, std::abs(minutes) % 60);
 }
 
 // Reads an ISO 8601 text left to right.
@@ -230,18 +256,44 @@ int64_t Date::ToUnixSeconds() const {
     return seconds;
 }
 
-std::string Date::ToIso() const {
-    std::string text =
-        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
-    if (const int64_t fraction = ticks_ % kTicksPerSecond) {
-        std::string digits = fmt::format(".{:07}", fraction);
-        digits.erase(digits.find_last_not_of('0') + 1);
-        text += digits;
+std::string Date::Format(std::string_view pattern) const {
+    std::string text;
+    for (size_t at = 0; at < pattern.size();) {
+        const char letter = pattern[at];
+        if (letter == '\'') {
+            const size_t end = std::min(pattern.find('\'', at + 1), pattern.size());
+            text += pattern.substr(at + 1, end - at - 1);
+            at = end + 1;
+            continue;
+        }
+        const size_t run = std::min(pattern.find_first_not_of(letter, at), pattern.size()) - at;
+        at += run;
+        switch (letter) {
+            case 'y': text += fmt::format("{:0{}}", Year(), run); break;
+            case 'M':
+                text += run >= 3 ? std::string(kMonthNames[Month() - 1]) : fmt::format("{:0{}}", Month(), run);
+                break;
+            case 'd': text += run >= 3 ? std::string(kDayNames[DayOfWeek()]) : fmt::format("{:0{}}", Day(), run); break;
+            case 'H': text += fmt::format("{:0{}}", Hour(), run); break;
+            case 'm': text += fmt::format("{:0{}}", Minute(), run); break;
+            case 's': text += fmt::format("{:0{}}", Second(), run); break;
+            case 'F': AppendFraction(text, ticks_ % kTicksPerSecond, run); break;
+            case 'z':
+                AppendOffset(text, TimeZone::OffsetAtLocal(ToLocal().ticks_).count() / kTicksPerMinute, run);
+                break;
+            default: text.append(run, letter);
+        }
     }
-    if (kind_ == DateKind::Utc) return text + "Z";
-    if (kind_ == DateKind::Unspecified) return text;
-    const int64_t minutes = TimeZone::OffsetAtLocal(ticks_).count() / kTicksPerMinute;
-    return text + fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
+    return text;
+}
+
+std::string Date::ToIso() const {
+    switch (kind_) {
+        case DateKind::Local: return Format(kLocalPattern);
+        case DateKind::Utc: return Format(kUtcPattern);
+        case DateKind::Unspecified: break;
+    }
+    return Format(kUnspecifiedPattern);
 }
 
 std::optional<Date> Date::ParseIso(std::string_view text) {

@@ -74,10 +74,22 @@ public:
     static Date FromUnixSeconds(int64_t seconds);
     int64_t ToUnixSeconds() const;
 
-    // "2026-12-29T03:02:12.5Z": the fraction without trailing zeros, then Z for UTC, the zone's
-    // offset for local, nothing for unspecified. Parsing reads the same forms (and a date alone,
-    // minutes without seconds, "+0300" and "+03"), whatever the locale; a text with an offset
-    // becomes a local time, one with Z stays UTC.
+    // The date text of each kind, as the save writes it: the fraction without trailing zeros (and
+    // without its point when it is zero), then the zone's offset for local, Z for UTC.
+    static constexpr std::string_view kLocalPattern = "yyyy-MM-ddTHH:mm:ss.FFFFFFFzzzzzz";
+    static constexpr std::string_view kUtcPattern = "yyyy-MM-ddTHH:mm:ss.FFFFFFFZ";
+    static constexpr std::string_view kUnspecifiedPattern = "yyyy-MM-ddTHH:mm:ss.FFFFFFF";
+
+    // Writes the date after a pattern: "yyyy", "MM", "dd", "HH", "mm", "ss" (zero-padded to the
+    // run's length), "MMM" and "ddd" (the month's and the weekday's English abbreviations), "F"
+    // runs (that many fraction digits, trailing zeros dropped, and the point before them too when
+    // none is left), "z" runs (the local offset: "+3", "+03", or "+03:00" for three or more).
+    // Text in single quotes and every other character stand as they are, whatever the locale.
+    std::string Format(std::string_view pattern) const;
+
+    // "2026-12-29T03:02:12.5Z": the pattern of the date's kind. Parsing reads the same forms (and
+    // a date alone, minutes without seconds, "+0300" and "+03"), whatever the locale; a text with
+    // an offset becomes a local time, one with Z stays UTC.
     std::string ToIso() const;
     static std::optional<Date> ParseIso(std::string_view text);
 

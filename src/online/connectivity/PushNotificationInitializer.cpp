@@ -1,0 +1,7 @@
+#include "PushNotificationInitializer.h"
+
+namespace online {
+
+ENGINE_TYPE(PushNotificationInitializer);
+
+}  // namespace online
