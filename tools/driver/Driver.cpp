@@ -103,6 +103,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"internet", &Driver::Internet},
         {"until-x", &Driver::UntilX},
         {"expect-time-scale", &Driver::ExpectTimeScale},
+        {"silent-buttons", &Driver::SilentButtons},
     };
     // clang-format on
 }

@@ -99,6 +99,7 @@ private:
     void Upgrade(const Command& command);
     void Autoplay(const Command& command);
     void Tappables(const Command& command);
+    void SilentButtons(const Command& command);
     void Campaign(const Command& command);
     // An account operation that the game does not offer, expected to succeed or be refused.
     void Auth(const Command& command);

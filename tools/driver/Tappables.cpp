@@ -2,10 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Driver.h"
 #include "TappableCheck.h"
+#include "Tree.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "shell/buttons/ButtonType.h"
 
 namespace driver {
 
@@ -17,7 +22,29 @@ std::string Describe(const std::map<std::string, std::string>& faults) {
     return text;
 }
 
+// The showing buttons a player can press that would make no click: no ButtonType sounds them.
+void CollectSilent(const engine::Object& object, std::vector<std::string>& silent) {
+    if (!object.ActiveInHierarchy()) return;
+    const auto* button = object.Get<engine::Button>();
+    if (button && button->IsInteractable() && !object.Get<shell::ButtonType>() && Showing(object))
+        silent.push_back(object.Path());
+    for (size_t i = 0; i < object.ChildCount(); ++i) CollectSilent(object.Child(i), silent);
+}
+
 }  // namespace
+
+void Driver::SilentButtons(const Command& command) {
+    if (!command.args.empty()) throw CommandFailed("usage: silent-buttons");
+    std::vector<std::string> silent;
+    for (engine::Canvas* canvas : engine::Canvas::InDrawingOrder()) CollectSilent(canvas->GetObject(), silent);
+    // A canvas inside another is walked from both.
+    std::sort(silent.begin(), silent.end());
+    silent.erase(std::unique(silent.begin(), silent.end()), silent.end());
+    std::string text = fmt::format("silent-buttons: {} showing buttons make no click\n", silent.size());
+    for (const std::string& path : silent) text += "  " + path + "\n";
+    Print(text);
+    if (!silent.empty()) throw CommandFailed("some buttons make no click");
+}
 
 void Driver::Tappables(const Command& command) {
     if (command.args.size() > 1 || (command.args.size() == 1 && command.args[0] != "watch"))
