@@ -3,42 +3,24 @@
 // pooled was made during play beside its pool.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 
+#include "bench/Folders.h"
 #include "driver/Driver.h"
 #include "driver/Script.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The last level of the Morning Ferry has the most guests and every dish of the map.
 constexpr const char* kScript = "level 1 40\nautoplay\n";
-
-// A fresh data and cloud folder for one run, removed afterwards.
-class Folders {
-public:
-    Folders() : root_(fs::temp_directory_path() / ("grillmont-level-bench-" + std::to_string(::getpid()))) {
-        fs::create_directories(root_ / "data");
-        fs::create_directories(root_ / "cloud");
-    }
-    ~Folders() { fs::remove_all(root_); }
-    std::string Data() const { return (root_ / "data").string(); }
-    std::string Cloud() const { return (root_ / "cloud").string(); }
-
-private:
-    fs::path root_;
-};
 
 void BM_BusiestLevelWithoutDrawing(benchmark::State& state) {
     double timesRealTime = 0;
     for (auto _ : state) {
-        Folders folders;
+        bench::Folders folders("grillmont-level-bench");
         app::Options options;
         options.headless = true;
         options.drawing = false;

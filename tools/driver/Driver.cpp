@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +105,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"until-x", &Driver::UntilX},
         {"expect-time-scale", &Driver::ExpectTimeScale},
         {"silent-buttons", &Driver::SilentButtons},
+        {"memory", &Driver::Memory},
     };
     // clang-format on
 }
@@ -156,7 +158,9 @@ void Driver::Execute(const Command& command) {
 
 void Driver::RunFrames(long count) {
     for (long i = 0; i < count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         host_->Frame(kFrameSeconds);
+        if (frameTimer_) frameTimer_(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (leftForLink_) ReturnFromLink();
     }
 }
@@ -635,6 +639,19 @@ void Driver::ExpectTimeScale(const Command& command) {
     const double scale = ParseNumber(command, 0);
     if (std::abs(engine::Time::Scale() - scale) > 1e-6)
         throw CommandFailed(fmt::format("the time scale is {}, not {}", engine::Time::Scale(), scale));
+}
+
+void Driver::Memory(const Command& command) {
+    NeedArgs(command, 0, 0, "");
+    std::ifstream status("/proc/self/status");
+    long nowKiB = -1, peakKiB = -1;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) nowKiB = std::atol(line.c_str() + 6);
+        if (line.starts_with("VmHWM:")) peakKiB = std::atol(line.c_str() + 6);
+    }
+    if (nowKiB < 0 || peakKiB < 0) throw CommandFailed("/proc/self/status gives no resident memory");
+    constexpr double kKiBPerMiB = 1024;
+    Print(fmt::format("memory: {:.1f} MiB now, {:.1f} MiB at most\n", nowKiB / kKiBPerMiB, peakKiB / kKiBPerMiB));
 }
 
 }  // namespace driver

@@ -47,6 +47,8 @@ public:
     int Run(const std::vector<Command>& commands, size_t first = 0);
     // Where printed output goes (standard output by default).
     void SetOutput(std::function<void(const std::string&)> output) { output_ = std::move(output); }
+    // Hears the wall time of every frame the script runs, for tools that time them.
+    void SetFrameTimer(std::function<void(double seconds)> timer) { frameTimer_ = std::move(timer); }
 
 private:
     friend class CampaignRun;
@@ -95,6 +97,8 @@ private:
     void Call(const Command& command);
     void UntilX(const Command& command);
     void ExpectTimeScale(const Command& command);
+    // Prints the process's resident memory now and at its highest, from /proc.
+    void Memory(const Command& command);
     void Level(const Command& command);
     void Upgrade(const Command& command);
     void Autoplay(const Command& command);
@@ -126,6 +130,7 @@ private:
     std::unique_ptr<app::GameHost> host_;
     std::map<std::string, Handler, std::less<>> handlers_;
     std::function<void(const std::string&)> output_;
+    std::function<void(double)> frameTimer_;
     std::vector<std::string> openedLinks_;
     bool leftForLink_ = false;
     const std::vector<Command>* commands_ = nullptr;

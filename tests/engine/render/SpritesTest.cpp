@@ -81,6 +81,29 @@ TEST_F(SpritesTest, MeasuresGroupsAndReadsTheirSlicesAndPivots) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Big sprites are measured in a frame around their ink first; what they draw still decides.
+TEST_F(SpritesTest, BigSpritesMeasureWhatTheyDraw) {
+    Write("art/big.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><defs>
+<g id="diamond"><path d="M0,-500 L500,0 L0,500 L-500,0 Z" fill="#F80" stroke="#420" stroke-width="40"/></g>
+<g id="ghost"><rect x="-450" y="-450" width="900" height="900" fill-opacity="0"/>
+<rect x="-300" y="-300" width="600" height="600" fill="#0F0"/></g>
+<g id="offset"><rect x="100" y="-700" width="800" height="500" fill="#00F"/></g>
+</defs></svg>)");
+    struct Case {
+        const char* name;
+        float low, high;  // each side
+    } cases[] = {{"big/diamond", 1056, 1059}, {"big/ghost", 600, 600.01f}, {"big/offset", 500, 800.01f}};
+    for (const Case& c : cases) {
+        const Sprite* sprite = Sprites::Find(c.name);
+        ASSERT_TRUE(sprite) << c.name;
+        EXPECT_GE(std::min(sprite->size.x, sprite->size.y), c.low) << c.name;
+        EXPECT_LE(std::max(sprite->size.x, sprite->size.y), c.high) << c.name;
+    }
+    EXPECT_EQ(Sprites::Find("big/offset")->size, glm::vec2(800, 500));
+    EXPECT_NEAR(Sprites::Find("big/offset")->pivot.x, -0.125, 1e-4);  // the origin lies left of the drawing
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SpritesTest, BrokenArtIsReportedWithFileAndLine) {
     struct Case {
         std::string file, text, message;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <vector>
 
 #include "SdlDevice.h"
@@ -39,6 +40,7 @@ struct State {
     std::vector<Vertex> pixels;    // the list's vertices in window pixels
     std::vector<uint32_t> pieces;  // a batch's indices after splitting, for the software renderer
     int drawCalls = 0;
+    double deviceSeconds = 0;
     bool rasterise = true;
 };
 
@@ -221,8 +223,10 @@ void Renderer::DrawFrame() {
     state.window->SyncSize();
     Collect(state.list);
     if (!state.rasterise) return;
+    const auto start = std::chrono::steady_clock::now();
     Submit(Device(), state.list);
     state.window->Present();
+    state.deviceSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Renderer::SetRasterising(bool rasterise) {
@@ -254,6 +258,10 @@ const DrawList& Renderer::LastFrame() {
 
 int Renderer::DrawCalls() {
     return Get().drawCalls;
+}
+
+double Renderer::DeviceSeconds() {
+    return Get().deviceSeconds;
 }
 
 }  // namespace engine

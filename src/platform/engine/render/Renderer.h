@@ -35,6 +35,9 @@ public:
     static const DrawList& LastFrame();
     // Draw calls the last frame took.
     static int DrawCalls();
+    // The wall time the last drawn frame spent in the device: handing it the draw list, uploading
+    // textures and presenting, which is where a software renderer rasterises.
+    static double DeviceSeconds();
 
     // A part of the tree, for tests and tools that draw one subtree.
     static void CollectObject(const Object& object, DrawList& list, float alpha = 1);

@@ -29,6 +29,10 @@ constexpr int kBytesPerPixel = 4;
 // rsvg's ink rectangle leaves out mitred corners and the like: the drawn box is looked for in the
 // pixels, this far around it (in units, or a quarter of its size when that is more).
 constexpr double kMeasureMargin = 16;
+// Sprites whose search region has this many pixels are first measured in a frame along their ink
+// rectangle's edge, from this far inside it.
+constexpr long kFrameSearchPixels = 512 * 512;
+constexpr double kFrameInset = 4;
 
 struct HandleDeleter {
     void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
@@ -45,6 +49,9 @@ struct Entry {
 struct ArtFile {
     std::string path;
     bool broken = false;
+    // The probe document, parsed by rsvg only when a sprite of the file is first measured or
+    // drawn: scenes name many sprites that they never show.
+    std::string probe;
     std::unique_ptr<RsvgHandle, HandleDeleter> handle;
     std::unordered_map<std::string, Entry> entries;
 };
@@ -63,6 +70,7 @@ struct State {
     Atlas atlas;
     float scale = 0;
     uint32_t generation = 1;
+    size_t rasterised = 0;
 };
 
 State& Get() {
@@ -159,15 +167,25 @@ void LoadArt(ArtFile& file, std::string_view name) {
             file.entries.emplace(id, std::move(entry));
         }
     }
-    const std::string probe = ProbeDocument(document, file);
+    file.probe = ProbeDocument(document, file);
+}
+
+// The file's rsvg handle, opened on first use; null, with one logged message, when rsvg cannot
+// read the file.
+RsvgHandle* HandleOf(ArtFile& file) {
+    if (file.handle || file.broken) return file.handle.get();
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(probe.data()), probe.size(), &error);
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.probe.data()), file.probe.size(), &error);
     if (!handle) {
-        const std::string message = error ? error->message : "unreadable SVG";
+        Log::Error("{}: {}", Assets::Describe(file.path), error ? error->message : "unreadable SVG");
         g_clear_error(&error);
-        return fail(0, message);
+        file.broken = true;
+        return nullptr;
     }
     file.handle.reset(handle);
+    std::string().swap(file.probe);
+    return handle;
 }
 
 ArtFile* FileOf(std::string_view fileName) {
@@ -203,18 +221,20 @@ bool RenderProbe(RsvgHandle* handle, cairo_t* cairo, const std::string& id, std:
     return drawn;
 }
 
-// The box of the pixels a sprite covers at one unit a pixel, in probe document units; none when
-// it covers none.
-std::optional<std::pair<glm::ivec2, glm::ivec2>> DrawnBox(RsvgHandle* handle, const std::string& id,
-                                                          const RsvgRectangle& ink, std::string* problem) {
-    const double margin = std::max(kMeasureMargin, 0.25 * std::max(ink.width, ink.height));
-    const glm::ivec2 from(static_cast<int>(std::floor(ink.x - margin)), static_cast<int>(std::floor(ink.y - margin)));
-    const glm::ivec2 to(static_cast<int>(std::ceil(ink.x + ink.width + margin)),
-                        static_cast<int>(std::ceil(ink.y + ink.height + margin)));
-    const glm::ivec2 extent = to - from;
+// A box of pixels in probe document units, from `low` to `high` exclusive.
+struct PixelBox {
+    glm::ivec2 low{0}, high{0};
+    bool Empty() const { return high.x <= low.x || high.y <= low.y; }
+};
+
+// The box of the pixels a sprite covers inside `region`, drawn at one unit a pixel; empty when it
+// covers none there.
+PixelBox CoveredIn(RsvgHandle* handle, const std::string& id, const PixelBox& region, std::string* problem) {
+    const glm::ivec2 extent = region.high - region.low;
+    if (extent.x <= 0 || extent.y <= 0) return {};
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, extent.x, extent.y);
     cairo_t* cairo = cairo_create(surface);
-    cairo_translate(cairo, -from.x, -from.y);
+    cairo_translate(cairo, -region.low.x, -region.low.y);
     const bool drawn = RenderProbe(handle, cairo, id, problem);
     cairo_destroy(cairo);
     cairo_surface_flush(surface);
@@ -230,22 +250,80 @@ std::optional<std::pair<glm::ivec2, glm::ivec2>> DrawnBox(RsvgHandle* handle, co
         }
     }
     cairo_surface_destroy(surface);
-    if (high.x < 0) return std::nullopt;
-    return std::make_pair(from + low, from + high + 1);
+    if (high.x < 0) return {};
+    return {region.low + low, region.low + high + 1};
 }
 
-void Measure(ArtFile& file, const std::string& id, Entry& entry) {
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {glm::min(a.low, b.low), glm::max(a.high, b.high)};
+}
+
+// Big sprites are first drawn only in a narrow frame along the edge of their ink rectangle, from
+// just inside it to `kMeasureMargin` outside. What they draw past their ink (mitres, strokes) joins
+// their edge, so when what they cover in the frame reaches inside its inner edge on all four sides
+// and stays clear of its outer edge, that is the drawn box, and the rest of the search region, most
+// of its pixels, need not be drawn. Otherwise the whole region is searched.
+std::optional<PixelBox> CoveredInFrame(RsvgHandle* handle, const std::string& id, const PixelBox& outside,
+                                       const PixelBox& inside, std::string* problem) {
+    const PixelBox strips[] = {
+        {outside.low, {inside.low.x, outside.high.y}},
+        {{inside.high.x, outside.low.y}, outside.high},
+        {{inside.low.x, outside.low.y}, {inside.high.x, inside.low.y}},
+        {{inside.low.x, inside.high.y}, {inside.high.x, outside.high.y}},
+    };
+    PixelBox covered;
+    for (const PixelBox& strip : strips) covered = Union(covered, CoveredIn(handle, id, strip, problem));
+    if (covered.Empty()) return std::nullopt;
+    const bool reachesIn = covered.low.x < inside.low.x && covered.low.y < inside.low.y &&
+                           covered.high.x > inside.high.x && covered.high.y > inside.high.y;
+    const bool staysClear = covered.low.x > outside.low.x && covered.low.y > outside.low.y &&
+                            covered.high.x < outside.high.x && covered.high.y < outside.high.y;
+    if (!reachesIn || !staysClear) return std::nullopt;
+    return covered;
+}
+
+// The pixels of `ink` grown by `by` units on each side, outwards to whole pixels (inwards when
+// `by` is negative).
+PixelBox Grown(const RsvgRectangle& ink, double by) {
+    const auto outwards = [by](double low, double size) {
+        return by >= 0
+                   ? std::pair(static_cast<int>(std::floor(low - by)), static_cast<int>(std::ceil(low + size + by)))
+                   : std::pair(static_cast<int>(std::ceil(low - by)), static_cast<int>(std::floor(low + size + by)));
+    };
+    const auto [x0, x1] = outwards(ink.x, ink.width);
+    const auto [y0, y1] = outwards(ink.y, ink.height);
+    return {{x0, y0}, {x1, y1}};
+}
+
+// The box of the pixels a sprite covers at one unit a pixel, in probe document units; none when
+// it covers none.
+std::optional<std::pair<glm::ivec2, glm::ivec2>> DrawnBox(RsvgHandle* handle, const std::string& id,
+                                                          const RsvgRectangle& ink, std::string* problem) {
+    const PixelBox region = Grown(ink, std::max(kMeasureMargin, 0.25 * std::max(ink.width, ink.height)));
+    const glm::ivec2 extent = region.high - region.low;
+    std::optional<PixelBox> box;
+    if (static_cast<long>(extent.x) * extent.y >= kFrameSearchPixels) {
+        const PixelBox inside = Grown(ink, -kFrameInset);
+        if (!inside.Empty()) box = CoveredInFrame(handle, id, Grown(ink, kMeasureMargin), inside, problem);
+    }
+    if (!box) box = CoveredIn(handle, id, region, problem);
+    if (box->Empty()) return std::nullopt;
+    return std::make_pair(box->low, box->high);
+}
+
+void Measure(RsvgHandle* handle, const std::string& id, Entry& entry) {
     entry.measured = true;
     const RsvgRectangle viewport{0, 0, kProbeExtent, kProbeExtent};
     RsvgRectangle ink{}, logical{};
     GError* error = nullptr;
     std::string problem;
-    if (!rsvg_handle_get_geometry_for_layer(file.handle.get(), ProbeLayer(id).c_str(), &viewport, &ink, &logical,
-                                            &error)) {
+    if (!rsvg_handle_get_geometry_for_layer(handle, ProbeLayer(id).c_str(), &viewport, &ink, &logical, &error)) {
         problem = error ? error->message : "";
         g_clear_error(&error);
     }
-    const auto box = ink.width > 0 && ink.height > 0 ? DrawnBox(file.handle.get(), id, ink, &problem) : std::nullopt;
+    const auto box = ink.width > 0 && ink.height > 0 ? DrawnBox(handle, id, ink, &problem) : std::nullopt;
     if (!box) {
         Log::Error("{}: sprite \"{}\" draws nothing{}", entry.where, entry.sprite.name,
                    problem.empty() ? "" : fmt::format(" ({})", problem));
@@ -307,7 +385,9 @@ const Sprite* Sprites::Find(std::string_view name) {
     if (!entry) return nullptr;
     if (!entry->measured) {
         const size_t slash = name.rfind('/');
-        Measure(*FileOf(name.substr(0, slash)), std::string(name.substr(slash + 1)), *entry);
+        RsvgHandle* handle = HandleOf(*FileOf(name.substr(0, slash)));
+        if (!handle) return nullptr;
+        Measure(handle, std::string(name.substr(slash + 1)), *entry);
     }
     return &entry->sprite;
 }
@@ -325,17 +405,18 @@ SpriteFrame Sprites::Frame(const Sprite& sprite, bool silhouette) {
     if (auto it = state.frames.find(key); it != state.frames.end()) return it->second;
     const size_t slash = sprite.name.rfind('/');
     ArtFile* file = FileOf(std::string_view(sprite.name).substr(0, slash));
-    if (!file) return {};
+    RsvgHandle* handle = file ? HandleOf(*file) : nullptr;
+    if (!handle) return {};
     const glm::vec2 drawn = sprite.size * state.scale;
     const glm::ivec2 pixels = glm::max(glm::ivec2(glm::ceil(drawn)), glm::ivec2(1));
     const std::string id = sprite.name.substr(slash + 1);
-    const std::vector<uint8_t> rgba =
-        Rasterise(file->handle.get(), id, file->entries.at(id), pixels, state.scale, silhouette);
+    const std::vector<uint8_t> rgba = Rasterise(handle, id, file->entries.at(id), pixels, state.scale, silhouette);
     const Atlas::Placement placed = state.atlas.Add(pixels, rgba);
     const glm::vec2 texture(placed.textureSize);
     SpriteFrame frame{placed.texture,
                       {glm::vec2(placed.origin) / texture, (glm::vec2(placed.origin) + drawn) / texture}};
     state.frames.emplace(key, frame);
+    ++state.rasterised;
     return frame;
 }
 
@@ -351,6 +432,10 @@ void Sprites::MatchScale(float pixelsPerUnit) {
 
 float Sprites::RasterScale() {
     return Get().scale;
+}
+
+size_t Sprites::Rasterised() {
+    return Get().rasterised;
 }
 
 void Sprites::InstallChecker() {

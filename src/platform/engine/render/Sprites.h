@@ -38,6 +38,8 @@ public:
     // Rasterises again, lazily, when the pixels per canvas unit moved far from the current rasters.
     static void MatchScale(float pixelsPerUnit);
     static float RasterScale();
+    // How many rasters were ever made, so that tools can tell the frames that made new ones.
+    static size_t Rasterised();
     // Makes unknown sprite names in scenes and templates a load error.
     static void InstallChecker();
     // Forgets files and rasters (tests, bundles that replace art).

@@ -151,6 +151,10 @@ size_t Textures::Count() {
     return State().entries.size();
 }
 
+size_t Textures::Made() {
+    return State().next - 1;
+}
+
 void Textures::Clear() {
     State().entries.clear();
 }

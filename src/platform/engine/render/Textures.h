@@ -28,6 +28,8 @@ public:
     // A copy of the texture's pixels; empty for an unknown id.
     static std::vector<uint8_t> Pixels(TextureId id);
     static size_t Count();
+    // How many textures were ever made, so that tools can tell the frames that made new ones.
+    static size_t Made();
     // Drops every texture (for tests and shutdown).
     static void Clear();
 };
