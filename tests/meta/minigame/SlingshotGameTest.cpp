@@ -2,6 +2,9 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
+#include <string>
+
 #include "../../level/screens/ScreensFixture.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -32,9 +35,9 @@ protected:
         menus->GoBack(0);
         Frame(2);
     }
-    // Grabs the cube on the arm, pulls it by an offset in canvas units and lets go there; then the
-    // pointer moves on to another point before the next frame, as a mouse does.
-    void Pull(glm::vec2 offset, glm::vec2 movedAfterwards) {
+    // Grabs the cube on the arm, pulls it by an offset in canvas units and lets go there; a mouse
+    // may then move on to another point before the next frame.
+    void Pull(glm::vec2 offset, std::optional<glm::vec2> movedAfterwards = std::nullopt) {
         const glm::vec2 from = game->CurrentSugar()->WorldPosition();
         engine::Input::PointerDown(engine::Screen::ToPixels(from));
         Frame();
@@ -43,7 +46,7 @@ protected:
             Frame();
         }
         engine::Input::PointerUp(engine::Screen::ToPixels(from + offset));
-        engine::Input::PointerMove(engine::Screen::ToPixels(movedAfterwards));
+        if (movedAfterwards) engine::Input::PointerMove(engine::Screen::ToPixels(*movedAfterwards));
         Frame();
     }
     std::string SugarsLeft() { return Find("MainMenu/MiniGameCanvas/Hud/SugarsLeft/Count").Get<engine::Text>()->text; }
@@ -58,7 +61,7 @@ TEST_F(SlingshotGameTest, TheThrowGoesWhereTheFingerLeftWhateverThePointerDoesAf
     engine::Object& cube = *game->CurrentSugar();
     // Let go left of and below the pull centre, then sweep the mouse up and right of it: read
     // again after the release, that point would throw nothing.
-    Pull({-250, -250}, {700, 400});
+    Pull({-250, -250}, glm::vec2{700, 400});
     EXPECT_EQ(game->numberOfSugarWeHaveThrown, 1);
     EXPECT_EQ(game->slingshot->slingshotState, SlingshotState::SugarFlying);
     const glm::vec2 velocity = cube.Get<engine::Rigidbody2D>()->Velocity();
@@ -76,7 +79,7 @@ TEST_F(SlingshotGameTest, ACubeThatScoredLastGameDoesNotSettleTheFirstThrowOfThe
     // it has not been settled.
     Find("MainMenu/MiniGameCanvas/Field/Flies").SetActive(false);
     Find("MainMenu/MiniGameCanvas/Field/Glass").SetActive(false);
-    Pull({-351, -351}, {-351, -351});
+    Pull({-351, -351});
     ASSERT_EQ(game->slingshot->slingshotState, SlingshotState::SugarFlying);
     Seconds(2.2);
     ASSERT_NE(game->CurrentSugar(), nullptr);
