@@ -51,30 +51,6 @@ void MultiplierTextAnim::Describe(engine::Fields<MultiplierTextAnim>& fields) {
     fields.Call("StartCloseCallEffect", &MultiplierTextAnim::StartCloseCallEffect);
 }
 
-void MultiplierTextAnim::Awake() {
-    activeRectTransform = &GetObject();
-    activeText = GetObject().FindInChildren<engine::Text>(true);
-    if (!activeText) return;
-    activeText->GetObject().SetActive(false);
-    initialLoc = GetObject().GetTransform().position;
-    tempColor = activeText->color;
-}
-
-void MultiplierTextAnim::StartCloseCallEffect(std::string text) {
-    if (!activeText) return;
-    activeText->color = tempColor;
-    activeText->SetText(std::move(text));
-    activeText->GetObject().SetActive(true);
-    tempVector = {initialLoc.x, initialLoc.y + kRise};
-    engine::TweenPosition(GetObject(), tempVector, kRiseSeconds, engine::Ease::Out);
-    engine::Ref<MultiplierTextAnim> self = this;
-    engine::TweenColor(*activeText, tempColor, kFadeSeconds, engine::Ease::In).OnComplete([self] {
-        if (!self) return;
-        self->GetObject().SetPosition(self->initialLoc);
-        if (self->activeText) self->activeText->GetObject().SetActive(false);
-    });
-}
-
 // ---- a slice ----
 
 void FortuneSlice::Describe(engine::Fields<FortuneSlice>& fields) {

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "shell/effects/RisingText.h"
 #include "shell/menus/MenuScreen.h"
 
 namespace engine {
@@ -19,28 +20,13 @@ class Text;
 
 namespace meta {
 
-// A floating word that rises and fades over a moment, such as a near miss.
-class MultiplierTextAnim : public engine::Component {
+// A floating word that rises over a moment, such as a near miss; its colour settles back on the
+// one it woke with.
+class MultiplierTextAnim : public shell::RisingText {
 public:
-    static constexpr float kRise = 120;
-    static constexpr float kRiseSeconds = 1;
-    static constexpr float kFadeSeconds = 1.2f;
-
     static void Describe(engine::Fields<MultiplierTextAnim>& fields);
 
-    engine::Text* ActiveText() const { return activeText.Get(); }
-    engine::Object* ActiveRectTransform() const { return activeRectTransform.Get(); }
-    void StartCloseCallEffect(std::string text);
-
-protected:
-    void Awake() override;
-
-private:
-    engine::Ref<engine::Text> activeText;
-    engine::Ref<engine::Object> activeRectTransform;
-    engine::Color tempColor;
-    glm::vec2 tempVector{0};
-    glm::vec2 initialLoc{0};
+    void StartCloseCallEffect(std::string text) { Rise(std::move(text), ShownColor()); }
 };
 
 // One slice: its coin, diamond and ticket labels, and its top of the draw's cumulative weights.
