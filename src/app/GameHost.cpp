@@ -88,21 +88,22 @@ GameHost::~GameHost() {
     Shutdown();
 }
 
-bool GameHost::PrepareDataDir() {
+void GameHost::PrepareDataDir() {
     dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     std::error_code error;
     fs::create_directories(dataDir_, error);
     const fs::path probe = fs::path(dataDir_) / ".writable";
     { std::ofstream(probe) << "ok"; }
+    engine::App::SetDataFolder(dataDir_);
     if (error || !fs::exists(probe)) {
+        // The game still runs, on values in memory; the main menu tells the player their progress
+        // is not being saved.
         engine::Log::Error("Grillmont: the data folder {} cannot be written{}{}", dataDir_, error ? ": " : "",
                            error ? error.message() : "");
-        return false;
+        return;
     }
     fs::remove(probe, error);
-    engine::App::SetDataFolder(dataDir_);
     engine::Log::SetFile((fs::path(dataDir_) / "grillmont.log").string());
-    return true;
 }
 
 bool GameHost::OpenPreferences() {
@@ -112,8 +113,8 @@ bool GameHost::OpenPreferences() {
             engine::Log::Error("Grillmont: another game is running on {}; close it first", dataDir_);
             return false;
         case engine::Preferences::OpenResult::Unwritable:
-            engine::Log::Error("Grillmont: saved values cannot be written in {}", dataDir_);
-            return false;
+            engine::Log::Error("Grillmont: saved values cannot be written in {}; playing on without saving", dataDir_);
+            return true;
     }
     return false;
 }
@@ -211,7 +212,8 @@ bool GameHost::Start() {
     if (options_.headless) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Assets::SetRoot(FindAssets());
     ApplyDriverSettings();
-    if (!PrepareDataDir() || !OpenPreferences() || !OpenWindow()) return false;
+    PrepareDataDir();
+    if (!OpenPreferences() || !OpenWindow()) return false;
     try {
         InstallSubsystems();
     } catch (const std::exception& error) {

@@ -38,7 +38,8 @@ public:
     static constexpr const char* kDefaultScene = "MakerLogo";
 
 private:
-    bool PrepareDataDir();
+    // Makes the data folder; one that cannot be written still lets the game run, without saving.
+    void PrepareDataDir();
     bool OpenPreferences();
     bool OpenWindow();
     void InstallSubsystems();

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/storage/DiskFaults.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
@@ -106,6 +107,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"expect-time-scale", &Driver::ExpectTimeScale},
         {"silent-buttons", &Driver::SilentButtons},
         {"memory", &Driver::Memory},
+        {"disk", &Driver::Disk},
     };
     // clang-format on
 }
@@ -441,6 +443,26 @@ void Driver::Internet(const Command& command) {
     const std::string& state = command.args[0];
     if (state != "on" && state != "off") throw CommandFailed("internet takes on or off");
     engine::App::SetInternetReachable(state == "on");
+    RunFrames(1);
+}
+
+std::optional<engine::DiskFaults::Fault> Driver::DiskFaultOf(std::string_view name) {
+    using Fault = engine::DiskFaults::Fault;
+    if (name == "full") return Fault::Full;
+    if (name == "read-only") return Fault::ReadOnly;
+    if (name == "ok") return Fault::None;
+    return std::nullopt;
+}
+
+// The disk stays as it was told across a relaunch, as a real one does.
+void Driver::Disk(const Command& command) {
+    NeedArgs(command, 1, 1, "full|read-only|ok");
+    const auto fault = DiskFaultOf(command.args[0]);
+    if (!fault) throw CommandFailed("disk takes full, read-only or ok");
+    engine::DiskFaults::Set(*fault);
+    const auto kept = std::ranges::find(relaunchArgs_, "--disk");
+    if (kept != relaunchArgs_.end()) relaunchArgs_.erase(kept, kept + 2);
+    relaunchArgs_.insert(relaunchArgs_.end(), {"--disk", command.args[0]});
     RunFrames(1);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -14,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "engine/core/Object.h"
+#include "engine/storage/DiskFaults.h"
 
 namespace engine {
 class Random;
@@ -45,6 +47,8 @@ public:
 
     // Runs the commands from `first` on; returns the process's exit code.
     int Run(const std::vector<Command>& commands, size_t first = 0);
+    // The disk fault of `disk` and `--disk`: "full", "read-only" or "ok".
+    static std::optional<engine::DiskFaults::Fault> DiskFaultOf(std::string_view name);
     // Where printed output goes (standard output by default).
     void SetOutput(std::function<void(const std::string&)> output) { output_ = std::move(output); }
     // Hears the wall time of every frame the script runs, for tools that time them.
@@ -86,6 +90,7 @@ private:
     void SetPref(const Command& command);
     void Clock(const Command& command);
     void Internet(const Command& command);
+    void Disk(const Command& command);
     void Service(const Command& command);
     void Remote(const Command& command);
     void Away(const Command& command);

@@ -11,6 +11,7 @@
 
 #include "driver/Driver.h"
 #include "driver/Script.h"
+#include "engine/storage/DiskFaults.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", options.scene, "start in this scene");
     cli.add_option("--resume-at", resumeAt, "go on from this command (after relaunch)")->group("");
     cli.add_option("--first-device", firstDevice, "the data folder of the script's first device")->group("");
+    std::string disk;
+    cli.add_option("--disk", disk, "the disk fault a relaunch keeps (see the disk command)")->group("");
     cli.add_option("SCRIPT", script, "the script to run (default: standard input)");
     try {
         cli.parse(argc, argv);
@@ -69,6 +72,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.seed = seed;
+    if (!disk.empty()) {
+        const auto fault = driver::Driver::DiskFaultOf(disk);
+        if (!fault) {
+            std::fprintf(stderr, "grillmont-drive: --disk %s is not full, read-only or ok\n", disk.c_str());
+            return 2;
+        }
+        engine::DiskFaults::Set(*fault);
+    }
     try {
         if (options.dataDir.empty()) options.dataDir = MakeTemporaryFolder("data");
         if (options.cloudDir.empty()) options.cloudDir = MakeTemporaryFolder("cloud");
@@ -79,6 +90,7 @@ int main(int argc, char** argv) {
         if (!options.locale.empty()) relaunch.insert(relaunch.end(), {"--locale", options.locale});
         if (options.developer) relaunch.push_back("--developer");
         if (!options.scene.empty()) relaunch.insert(relaunch.end(), {"--scene", options.scene});
+        if (!disk.empty()) relaunch.insert(relaunch.end(), {"--disk", disk});
         relaunch.push_back(script);
         if (firstDevice.empty()) firstDevice = options.dataDir;
         driver::Driver driver(options, fs::read_symlink("/proc/self/exe").string(), relaunch, firstDevice);

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr zip_uint64_t kMaxBundleBytes = zip_uint64_t(1) << 30;  // a gigabyte of assets is surely damage
+constexpr zip_uint64_t kReadPieceBytes = zip_uint64_t(64) << 10;
 
 struct ArchiveCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -61,14 +62,22 @@ std::string WithoutExtension(std::string_view path) {
     return std::string(path.substr(0, dot));
 }
 
+// Reads an entry a piece at a time, so that it takes the room its data really fills, never what
+// a damaged header claims.
 std::string ReadEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat, const std::string& file) {
     Entry entry(zip_fopen_index(archive, index, 0));
     if (!entry) Fail(file, fmt::format("{}: {}", stat.name, zip_strerror(archive)));
-    std::string bytes(stat.size, '\0');
-    const zip_int64_t read = zip_fread(entry.get(), bytes.data(), stat.size);
+    std::string bytes;
+    std::string piece(kReadPieceBytes, '\0');
+    while (bytes.size() < stat.size) {
+        const zip_uint64_t wanted = std::min<zip_uint64_t>(kReadPieceBytes, stat.size - bytes.size());
+        const zip_int64_t read = zip_fread(entry.get(), piece.data(), wanted);
+        if (read <= 0) break;
+        bytes.append(piece.data(), size_t(read));
+    }
     // Reading one byte more reaches the end, where the checksum is tested.
     char extra;
-    if (read < 0 || zip_uint64_t(read) != stat.size || zip_fread(entry.get(), &extra, 1) != 0)
+    if (bytes.size() != stat.size || zip_fread(entry.get(), &extra, 1) != 0)
         Fail(file, fmt::format("{}: {}", stat.name, zip_file_strerror(entry.get())));
     return bytes;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "DiskFaults.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
@@ -130,6 +131,18 @@ void BindValue(sqlite3* db, sqlite3_stmt* statement, const PreferenceValue& valu
         value);
 }
 
+// The file as an SQLite address that opens it as immutable.
+std::string ImmutableUri(const std::string& file) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
 void RunOnce(sqlite3* db, sqlite3_stmt* statement) {
     Check(db, sqlite3_step(statement));
     sqlite3_reset(statement);
@@ -142,10 +155,27 @@ struct PreferenceDatabase::Connection {
     Database db;
     Statement select, upsert, remove, clear;
 
+    // Opens a file for reading only, as it stands; throws an SqlFailure. An immutable file is
+    // read without its journal files, which a file closed cleanly no longer has, and without
+    // the locks that a read-only folder cannot hold.
+    struct ForReading {
+        bool immutable = false;
+    };
+    Connection(const std::string& file, ForReading reading) {
+        sqlite3* raw = nullptr;
+        const std::string name = reading.immutable ? ImmutableUri(file) : file;
+        const int flags = SQLITE_OPEN_READONLY | (reading.immutable ? SQLITE_OPEN_URI : 0);
+        const int code = sqlite3_open_v2(name.c_str(), &raw, flags, DiskFaults::FileSystemName());
+        db.reset(raw);
+        if (code != SQLITE_OK) throw SqlFailure{code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)};
+        select = Prepare(db.get(), "SELECT key, type, value FROM preferences");
+    }
+
     // Opens the file and readies it for use; throws an SqlFailure.
     explicit Connection(const std::string& file) {
         sqlite3* raw = nullptr;
-        const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                         DiskFaults::FileSystemName());
         db.reset(raw);
         if (code != SQLITE_OK) throw SqlFailure{code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)};
         sqlite3_extended_result_codes(db.get(), 1);
@@ -193,9 +223,29 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::string& 
     }
 }
 
+std::optional<PreferenceMap> PreferenceDatabase::ReadOnly(const std::string& file) {
+    std::error_code error;
+    if (!fs::exists(file, error)) return std::nullopt;
+    // With its write-ahead log the file is read as it was last committed; without one, a file
+    // in write-ahead-log mode opens only as immutable.
+    for (const bool immutable : {false, true}) {
+        try {
+            Connection connection(file, Connection::ForReading{immutable});
+            return LoadAll(connection);
+        } catch (const SqlFailure& failure) {
+            if (immutable) Log::Warning("the preferences file {} cannot be read either: {}", file, failure.message);
+        }
+    }
+    return std::nullopt;
+}
+
 PreferenceMap PreferenceDatabase::LoadAll() {
+    return LoadAll(*connection_);
+}
+
+PreferenceMap PreferenceDatabase::LoadAll(Connection& connection) {
     PreferenceMap values;
-    sqlite3_stmt* row = connection_->select.get();
+    sqlite3_stmt* row = connection.select.get();
     int code;
     while ((code = sqlite3_step(row)) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
@@ -207,7 +257,7 @@ PreferenceMap PreferenceDatabase::LoadAll() {
         }
         values.insert_or_assign(key, std::move(*value));
     }
-    if (code != SQLITE_DONE) Log::Error("reading preferences stopped early: {}", sqlite3_errmsg(connection_->db.get()));
+    if (code != SQLITE_DONE) Log::Error("reading preferences stopped early: {}", sqlite3_errmsg(connection.db.get()));
     sqlite3_reset(row);
     return values;
 }

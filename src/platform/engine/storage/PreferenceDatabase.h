@@ -28,6 +28,9 @@ public:
     // stamp (never deleted) and a fresh one made; `message` then says so. Null when it cannot be
     // opened at all, with the cause in `message`.
     static std::unique_ptr<PreferenceDatabase> Open(const std::string& file, std::string& message);
+    // The values of a file that may only be read (a read-only folder), without changing it; none
+    // when there is no readable database there.
+    static std::optional<PreferenceMap> ReadOnly(const std::string& file);
     ~PreferenceDatabase();
 
     PreferenceMap LoadAll();
@@ -37,6 +40,7 @@ public:
 private:
     struct Connection;
     explicit PreferenceDatabase(std::unique_ptr<Connection> connection);
+    static PreferenceMap LoadAll(Connection& connection);
 
     std::unique_ptr<Connection> connection_;
 };

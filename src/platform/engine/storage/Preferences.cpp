@@ -22,6 +22,7 @@ struct Store {
     std::optional<FolderLock> lock;
     std::unique_ptr<PreferenceDatabase> database;
     bool failing = false;  // the last commit failed: say so once, not every frame
+    bool refused = false;  // the folder could not be written when opened
 };
 
 Store store;
@@ -44,22 +45,32 @@ void Record(std::string_view key, std::optional<PreferenceValue> value) {
     store.pending.keys.insert_or_assign(std::string(key), std::move(value));
 }
 
+// The folder cannot be written: the game plays on from what the file holds, kept in memory only.
+Preferences::OpenResult PlayOnUnsaved(const std::string& file, const std::string& message) {
+    store.refused = true;
+    auto saved = PreferenceDatabase::ReadOnly(file);
+    Log::Error("{}; preferences are kept in memory only{}", message, saved ? ", from the saved ones" : "");
+    if (saved) store.values = std::move(*saved);
+    return Preferences::OpenResult::Unwritable;
+}
+
 }  // namespace
 
 Preferences::OpenResult Preferences::Open(const std::string& folder) {
     Close();
+    const std::string file = (std::filesystem::path(folder) / kFileName).string();
     FolderLock::Failure failure;
     std::string message;
     store.lock = FolderLock::Take(folder, failure, message);
     if (!store.lock) {
+        if (failure != FolderLock::Failure::InUse) return PlayOnUnsaved(file, message);
         Log::Error("{}; preferences are kept in memory only", message);
-        return failure == FolderLock::Failure::InUse ? OpenResult::InUse : OpenResult::Unwritable;
+        return OpenResult::InUse;
     }
-    store.database = PreferenceDatabase::Open((std::filesystem::path(folder) / kFileName).string(), message);
+    store.database = PreferenceDatabase::Open(file, message);
     if (!store.database) {
         store.lock.reset();
-        Log::Error("{}; preferences are kept in memory only", message);
-        return OpenResult::Unwritable;
+        return PlayOnUnsaved(file, message);
     }
     if (!message.empty()) Log::Error(message);
     store.values = store.database->LoadAll();
@@ -74,6 +85,11 @@ void Preferences::Close() {
 
 bool Preferences::IsOpen() {
     return store.database != nullptr;
+}
+
+Preferences::SaveState Preferences::State() {
+    if (store.refused || store.failing) return SaveState::Failing;
+    return store.database ? SaveState::Saving : SaveState::InMemory;
 }
 
 void Preferences::Install() {

@@ -19,14 +19,21 @@ namespace engine {
 class Preferences {
 public:
     enum class OpenResult { Opened, InUse, Unwritable };
+    // Whether the values reach the data folder: `InMemory` before any Open, `Saving` while every
+    // commit goes through, `Failing` when the folder was refused as unwritable or the last commit
+    // failed (a full disk, a folder turned read-only). A failing commit is retried every frame and
+    // leaves the file as the last one that went through.
+    enum class SaveState { InMemory, Saving, Failing };
 
     // Takes the data folder for this process and loads its preferences. A damaged file is moved
     // aside and a fresh one made. Refused, with a logged error, when another game holds the
-    // folder or it cannot be written; the game then runs on values in memory.
+    // folder or it cannot be written; the game then runs on values in memory, starting from those
+    // of a file it can still read when the folder cannot be written.
     static OpenResult Open(const std::string& folder);
     // Writes what is pending and lets the folder go.
     static void Close();
     static bool IsOpen();
+    static SaveState State();
     // Commits each frame's writes in the engine's commit phase.
     static void Install();
 
