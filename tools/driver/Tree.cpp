@@ -10,6 +10,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 
 namespace driver {
@@ -117,6 +118,14 @@ std::string PrintTree(const Object* from) {
     }
     for (auto* canvas : engine::Canvas::InDrawingOrder()) Print(canvas->GetObject(), 0, out);
     return out;
+}
+
+bool TapReaches(const engine::Object& object) {
+    const auto corners = object.WorldCorners();
+    const engine::Graphic* hit = engine::Input::Hit((corners[0] + corners[2]) * 0.5f);
+    if (!hit) return false;
+    const engine::Object& taken = hit->GetObject();
+    return &taken == &object || taken.IsChildOf(object);
 }
 
 }  // namespace driver

@@ -13,6 +13,8 @@ namespace driver {
 bool Showing(const engine::Object& object);
 // The showing objects whose path ends with the target ("PauseButton", "GameMenu/PauseButton").
 std::vector<engine::Object*> FindShowing(std::string_view target);
+// Whether a tap at the object's centre reaches it, and not something over it.
+bool TapReaches(const engine::Object& object);
 // Also hidden ones: for messages that say why a target is not showing.
 std::vector<engine::Object*> FindAny(std::string_view target);
 // The text an object shows (its own Text, else the first Text below it), or none.

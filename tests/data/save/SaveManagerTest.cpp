@@ -10,6 +10,7 @@
 #include "data/records/PiggyBankData.h"
 #include "data/runtime/CommonVariables.h"
 #include "data/save/MapId.h"
+#include "data/save/SaveBatch.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -103,6 +104,26 @@ TEST_F(SaveManagerTest, SettingsSurviveAKillWithTheSameDeviceId) {
     SaveManager::Init();
     EXPECT_EQ(SaveManager::GetMusicVolume(), 20.0f);
     EXPECT_EQ(SaveManager::GetDeviceID(), id);
+}
+
+// A payment and what it buys reach the file together when the outermost batch ends, never the
+// payment alone.
+TEST_F(SaveManagerTest, ABatchCommitsAPaymentWithWhatItBuys) {
+    SaveManager::SetMoneyCount(MoneyType::Coin, 500);
+    {
+        const SaveBatch purchase;
+        SaveManager::DecreaseMoneyTypeCount(MoneyType::Coin, 300);
+        {
+            const SaveBatch inner;
+            SaveManager::SaveIsMapPurchased("Map02", true);
+        }
+        EXPECT_FALSE(OnDisk("Map02_isMapPurchased")) << "an inner batch committed the purchase early";
+        EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Coin), 200) << "reads see the batch's writes at once";
+    }
+    EXPECT_TRUE(OnDisk("Map02_isMapPurchased"));
+    Relaunch();
+    EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Coin), 200);
+    EXPECT_TRUE(SaveManager::GetIsMapPurchased("Map02"));
 }
 
 TEST_F(SaveManagerTest, UnflushedWritesWaitForTheNextFlush) {
