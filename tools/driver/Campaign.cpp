@@ -109,16 +109,6 @@ bool MenuLessonRuns() {
     return false;
 }
 
-// Where the lesson's hand touches, while it shows.
-std::optional<glm::vec2> LessonHand() {
-    const tutorial::FocusMaskManager* manager = tutorial::FocusMaskManager::Instance.Get();
-    const tutorial::Tutor* tutor = manager ? manager->GetTutor() : nullptr;
-    const auto* hand = tutor ? tutor->GetObject().FindInChildren<tutorial::TutorPointer>(true) : nullptr;
-    const engine::Object* tip = hand ? hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName) : nullptr;
-    if (!tip || !tip->ActiveInHierarchy()) return std::nullopt;
-    return tip->WorldPosition();
-}
-
 int Coins() {
     return data::SaveManager::GetMoneyCount(data::MoneyType::Coin);
 }

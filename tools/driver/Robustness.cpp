@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "Driver.h"
@@ -15,7 +16,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
+#include "level/GamePlayController.h"
 #include "local/LocalStore.h"
+#include "tutorial/GameTutorialManager.h"
 #include "world/interior/InteriorVisualsController.h"
 
 namespace driver {
@@ -23,10 +26,18 @@ namespace driver {
 namespace {
 
 constexpr const char* kWorldMapPlayButton = "MapsMenu/PlayButton";
-// Where the back key does not lead towards the world map, a player takes these: the pause
-// menus' way home, the terms, the way in as a guest and the story's skip.
-constexpr std::array<const char*, 5> kWaysHome = {"PauseMenu/MainMenuButton", "PauseMenu/HomeButton", "Approve",
-                                                  "GuestButton", "SkipButton"};
+// Where the back key does not lead towards the world map, a player takes these: the warning that
+// leaving a level costs energy accepted, the pause menus' way home, a level's pause button, the
+// terms, the way in as a guest and the story's skip.
+constexpr std::array<const char*, 7> kWaysHome = {"IfYouLeavePopUp/Window/Buttons/Accept",
+                                                  "PauseMenu/Window/Buttons/MainMenuButton",
+                                                  "PauseMenu/Window/HomeButton",
+                                                  "GameMenu/PauseButton",
+                                                  "Approve",
+                                                  "GuestButton",
+                                                  "SkipButton"};
+
+constexpr const char* kMenuLessonFocus = "FocusMask/Focus";
 constexpr double kReachStepSeconds = 1.5;
 constexpr double kDefaultReachSeconds = 120;
 
@@ -47,14 +58,21 @@ engine::Object* WayHome() {
     return nullptr;
 }
 
+bool LessonHoldsLevel() {
+    const auto* level = level::GamePlayController::Instance.Get();
+    const tutorial::GameTutorialManager* lessons = level ? level->TutorialManager() : nullptr;
+    return lessons && lessons->IsTutorialActive() && !level->isGameFinished;
+}
+
 int Money(data::MoneyType type) {
     return data::SaveManager::GetMoneyCount(type);
 }
 
 }  // namespace
 
-// A player who wants the world map: the back key, or the way home where there is one, a step at
-// a time, until the map's Play button shows and a tap would reach it.
+// A player who wants the world map: a level that a lesson holds played to its end, the button
+// that a lesson over the menus shows, else the way home where there is one, else the back key, a step at a time, until
+// the map's Play button shows and a tap would reach it.
 void Driver::ReachMap(const Command& command) {
     NeedArgs(command, 0, 1, "[SECONDS]");
     const double limit = command.args.empty() ? kDefaultReachSeconds : ParseSeconds(command, 0);
@@ -63,10 +81,21 @@ void Driver::ReachMap(const Command& command) {
             Print(fmt::format("reach-map: the world map after {} steps\n", step));
             return;
         }
-        if (engine::Object* way = WayHome()) {
+        // A level with a lesson cannot be left: the player follows the cook to the level's end.
+        if (LessonHoldsLevel()) {
+            Command play{"autoplay", {}, command.file, command.line};
+            Autoplay(play);
+        } else if (const auto hand = LessonHand()) {
+            // A lesson over the menus goes on only by the button its hand shows.
+            TapAt(engine::Screen::ToPixels(*hand));
+        } else if (!FindShowing(kMenuLessonFocus).empty()) {
+            // Between two steps of such a lesson the player waits for its hand.
+        } else if (engine::Object* way = WayHome()) {
+            if (std::getenv("GRILLMONT_BOT_TRACE")) std::fprintf(stderr, "reach-map: %s\n", way->Path().c_str());
             const auto corners = way->WorldCorners();
             TapAt(engine::Screen::ToPixels((corners[0] + corners[2]) * 0.5f));
         } else {
+            if (std::getenv("GRILLMONT_BOT_TRACE")) std::fprintf(stderr, "reach-map: back\n");
             engine::Input::Back();
             RunFrames(1);
         }

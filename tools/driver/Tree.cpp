@@ -12,6 +12,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
+#include "tutorial/menu/FocusMaskManager.h"
+#include "tutorial/tutor/Tutor.h"
+#include "tutorial/tutor/TutorPointer.h"
 
 namespace driver {
 
@@ -126,6 +129,15 @@ bool TapReaches(const engine::Object& object) {
     if (!hit) return false;
     const engine::Object& taken = hit->GetObject();
     return &taken == &object || taken.IsChildOf(object);
+}
+
+std::optional<glm::vec2> LessonHand() {
+    const tutorial::FocusMaskManager* manager = tutorial::FocusMaskManager::Instance.Get();
+    const tutorial::Tutor* tutor = manager ? manager->GetTutor() : nullptr;
+    const auto* hand = tutor ? tutor->GetObject().FindInChildren<tutorial::TutorPointer>(true) : nullptr;
+    const engine::Object* tip = hand ? hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName) : nullptr;
+    if (!tip || !tip->ActiveInHierarchy()) return std::nullopt;
+    return tip->WorldPosition();
 }
 
 }  // namespace driver
