@@ -149,6 +149,10 @@ SaveBatch::~SaveBatch() {
 
 // Store access and records
 
+void SaveManager::WriteRecordText(std::string_view key, const std::string& text) {
+    WriteString(key, text);
+}
+
 void SaveManager::DeleteKey(std::string_view key) {
     if (!Preferences::HasKey(key)) return;
     Preferences::Delete(key);

@@ -8,6 +8,7 @@
 #include "../../engine/storage/TempFolder.h"
 #include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/records/PiggyBankData.h"
+#include "data/records/UpgradeInfo.h"
 #include "data/runtime/CommonVariables.h"
 #include "data/save/MapId.h"
 #include "data/save/SaveBatch.h"
@@ -117,13 +118,23 @@ TEST_F(SaveManagerTest, ABatchCommitsAPaymentWithWhatItBuys) {
             const SaveBatch inner;
             SaveManager::SaveIsMapPurchased("Map02", true);
         }
-        EXPECT_FALSE(OnDisk("Map02_isMapPurchased")) << "an inner batch committed the purchase early";
+        // Records go through the batch too.
+        UpgradeInfo upgrades;
+        upgrades.UpgradeValues["Cooker_0"] = 2;
+        SaveManager::SaveMapUpgradeInfo("Map02", upgrades);
+        EXPECT_FALSE(OnDisk("Map02_isMapPurchased")) << "an inner batch or a record committed the purchase early";
+        EXPECT_FALSE(OnDisk("Map02_UpgradeInfo"));
         EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Coin), 200) << "reads see the batch's writes at once";
     }
     EXPECT_TRUE(OnDisk("Map02_isMapPurchased"));
     Relaunch();
     EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Coin), 200);
     EXPECT_TRUE(SaveManager::GetIsMapPurchased("Map02"));
+    const auto saved = SaveManager::GetMapUpgradeInfo("Map02");
+    ASSERT_TRUE(saved);
+    const int* cooker = saved->UpgradeValues.Find("Cooker_0");
+    ASSERT_TRUE(cooker);
+    EXPECT_EQ(*cooker, 2);
 }
 
 TEST_F(SaveManagerTest, UnflushedWritesWaitForTheNextFlush) {
