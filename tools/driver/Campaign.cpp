@@ -97,13 +97,6 @@ glm::vec2 Centre(const engine::Object& object) {
 
 // Whether a tap at the object's centre reaches it or something inside it. A list's frame behind a
 // half-hidden entry does not count: the entry must be scrolled into view.
-bool TapReaches(const engine::Object& object) {
-    const engine::Graphic* hit = engine::Input::Hit(Centre(object));
-    if (!hit) return false;
-    const engine::Object& taken = hit->GetObject();
-    return &taken == &object || taken.IsChildOf(object);
-}
-
 bool LevelRunning() {
     const level::GamePlayController* running = level::GamePlayController::Instance.Get();
     return running && !running->isGameFinished;
@@ -114,16 +107,6 @@ bool MenuLessonRuns() {
     for (const char* menu : {tutorial::FocusMaskManager::kLevelMenuName, "Slot", "Food", "Interior"})
         if (tutorial::FocusMaskManager::Continues(menu)) return true;
     return false;
-}
-
-// Where the lesson's hand touches, while it shows.
-std::optional<glm::vec2> LessonHand() {
-    const tutorial::FocusMaskManager* manager = tutorial::FocusMaskManager::Instance.Get();
-    const tutorial::Tutor* tutor = manager ? manager->GetTutor() : nullptr;
-    const auto* hand = tutor ? tutor->GetObject().FindInChildren<tutorial::TutorPointer>(true) : nullptr;
-    const engine::Object* tip = hand ? hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName) : nullptr;
-    if (!tip || !tip->ActiveInHierarchy()) return std::nullopt;
-    return tip->WorldPosition();
 }
 
 int Coins() {
@@ -168,12 +151,16 @@ CampaignSettings CampaignSettings::Parse(const Command& command) {
         const size_t equals = word.find('=');
         if (equals == std::string::npos)
             throw CommandFailed(
-                "usage: campaign [MAP] [coins=N] [diamonds=N] [pace=TAPS_PER_S] [upgrades=no] [stars=N] [csv=FILE]");
+                "usage: campaign [MAP] [coins=N] [diamonds=N] [purse=saved] [pace=TAPS_PER_S] [upgrades=no] [stars=N] "
+                "[csv=FILE]");
         const std::string key = word.substr(0, equals), value = word.substr(equals + 1);
         if (key == "coins") {
             settings.coins = ParseInt(value, "coins");
         } else if (key == "diamonds") {
             settings.diamonds = ParseInt(value, "diamonds");
+        } else if (key == "purse") {
+            if (value != "saved") throw CommandFailed("purse is saved: the purse the save holds");
+            settings.savedPurse = true;
         } else if (key == "pace") {
             if (!engine::text::ParseFloat(value, settings.pace) || settings.pace <= 0)
                 throw CommandFailed("pace must be a positive number of taps a second");
@@ -246,15 +233,18 @@ void CampaignRun::StartWithPurse() {
     data::SaveManager::SaveIsMapPurchased(data::MapId::Text(settings_.map), true);
     // The world map opens on the restaurant the player reached last.
     data::SaveManager::SetLastUnlockedMapID(settings_.map);
-    data::SaveManager::SetMoneyCount(data::MoneyType::Coin, settings_.coins);
-    data::SaveManager::SetMoneyCount(data::MoneyType::Diamond, settings_.diamonds);
+    if (!settings_.savedPurse) {
+        data::SaveManager::SetMoneyCount(data::MoneyType::Coin, settings_.coins);
+        data::SaveManager::SetMoneyCount(data::MoneyType::Diamond, settings_.diamonds);
+    }
     engine::Time::SetScale(1);
     engine::Scenes::Load(kMainMenuScene);
     driver_.RunFrames(1);
     driver_.PassUntil([] { return MenusSettled() && TopName() == shell::MenuSystem::kBaseMenuName; }, kScreenSeconds,
                       "the world map did not open");
-    Say(fmt::format("map {} from {} coins and {} diamonds, at {} taps a second{}", settings_.map, settings_.coins,
-                    settings_.diamonds, settings_.pace, settings_.upgrades ? "" : ", buying no upgrade"));
+    Say(fmt::format("map {} from {}{} coins and {} diamonds, at {} taps a second{}", settings_.map,
+                    settings_.savedPurse ? "the saved " : "", Coins(), Diamonds(), settings_.pace,
+                    settings_.upgrades ? "" : ", buying no upgrade"));
 }
 
 // A new player: the terms, the way in as a guest and the story, after which the first level starts by itself.
@@ -335,6 +325,7 @@ bool CampaignRun::BuyMap(int map) {
     const std::string island = fmt::format("Location{}/Island/MapButton", table->GetMapIndexByMapID(map));
     ScrollUntilReachable(island, kMapScroll, kMapSwipe, 0);
     TapNamed(island);
+    driver_.PrintLedger(fmt::format("buying map {}", map));
     TapNamed("BuyPopup/LevelWindow/MapInfoContainer/BuyButton");
     const std::string name = data::MapId::Text(map);
     driver_.PassUntil([&] { return data::SaveManager::GetIsMapPurchased(name); }, kScreenSeconds,
@@ -516,6 +507,7 @@ void CampaignRun::Buy(const Purchase& purchase) {
         throw CommandFailed(fmt::format("the upgrade box shows {} coins for {}, not the table's {}",
                                         box ? box->CurrentCoinCost() : -1, purchase.key, purchase.coins));
     const int coinsBefore = Coins();
+    driver_.PrintLedger(fmt::format("buying {} {}", purchase.key, purchase.toLevel));
     TapNamed(kUpgradeButton);
     if (Coins() != coinsBefore - purchase.coins)
         throw CommandFailed(fmt::format("buying {} {} took {} coins, not {}", purchase.key, purchase.toLevel,

@@ -43,8 +43,6 @@
 
 namespace driver {
 
-namespace {
-
 double ParseSeconds(const Command& command, size_t index) {
     double seconds = 0;
     if (index >= command.args.size() || !engine::text::ParseFloat(command.args[index], seconds) || seconds < 0)
@@ -56,8 +54,6 @@ void NeedArgs(const Command& command, size_t minimum, size_t maximum, const char
     if (command.args.size() < minimum || command.args.size() > maximum)
         throw CommandFailed(fmt::format("usage: {} {}", command.name, usage));
 }
-
-}  // namespace
 
 Driver::Driver(app::Options options, std::string selfPath, std::vector<std::string> relaunchArgs,
                std::string firstDevice)
@@ -108,6 +104,8 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"silent-buttons", &Driver::SilentButtons},
         {"memory", &Driver::Memory},
         {"disk", &Driver::Disk},
+        {"reach-map", &Driver::ReachMap},
+        {"ledger", &Driver::Ledger},
     };
     // clang-format on
 }

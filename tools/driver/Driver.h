@@ -33,6 +33,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The command's argument at `index` as a number of seconds, not negative; throws otherwise.
+double ParseSeconds(const Command& command, size_t index);
+// Throws the command's usage unless it has from `minimum` to `maximum` arguments.
+void NeedArgs(const Command& command, size_t minimum, size_t maximum, const char* usage);
+
 // Plays a script against the game. Frames last exactly 1/60 s of virtual time.
 class Driver {
 public:
@@ -110,6 +115,11 @@ private:
     void Tappables(const Command& command);
     void SilentButtons(const Command& command);
     void Campaign(const Command& command);
+    // Finds the way to the world map as a player would; fails when it stays out of reach.
+    void ReachMap(const Command& command);
+    // Prints what the save holds of money, restaurants, upgrades and store purchases.
+    void Ledger(const Command& command);
+    void PrintLedger(const std::string& moment);
     // An account operation that the game does not offer, expected to succeed or be refused.
     void Auth(const Command& command);
     // A tap at a pixel: press, one frame, release, one frame.

@@ -10,7 +10,11 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
+#include "tutorial/menu/FocusMaskManager.h"
+#include "tutorial/tutor/Tutor.h"
+#include "tutorial/tutor/TutorPointer.h"
 
 namespace driver {
 
@@ -117,6 +121,23 @@ std::string PrintTree(const Object* from) {
     }
     for (auto* canvas : engine::Canvas::InDrawingOrder()) Print(canvas->GetObject(), 0, out);
     return out;
+}
+
+bool TapReaches(const engine::Object& object) {
+    const auto corners = object.WorldCorners();
+    const engine::Graphic* hit = engine::Input::Hit((corners[0] + corners[2]) * 0.5f);
+    if (!hit) return false;
+    const engine::Object& taken = hit->GetObject();
+    return &taken == &object || taken.IsChildOf(object);
+}
+
+std::optional<glm::vec2> LessonHand() {
+    const tutorial::FocusMaskManager* manager = tutorial::FocusMaskManager::Instance.Get();
+    const tutorial::Tutor* tutor = manager ? manager->GetTutor() : nullptr;
+    const auto* hand = tutor ? tutor->GetObject().FindInChildren<tutorial::TutorPointer>(true) : nullptr;
+    const engine::Object* tip = hand ? hand->GetObject().Find(tutorial::TutorPointer::kClickAnimName) : nullptr;
+    if (!tip || !tip->ActiveInHierarchy()) return std::nullopt;
+    return tip->WorldPosition();
 }
 
 }  // namespace driver

@@ -1,6 +1,7 @@
 #pragma once
 // What is showing, as the driver reads it: finding targets and printing the tree.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@ namespace driver {
 bool Showing(const engine::Object& object);
 // The showing objects whose path ends with the target ("PauseButton", "GameMenu/PauseButton").
 std::vector<engine::Object*> FindShowing(std::string_view target);
+// Whether a tap at the object's centre reaches it, and not something over it.
+bool TapReaches(const engine::Object& object);
+// Where the hand of a lesson over the menus touches, in canvas units, while it shows.
+std::optional<glm::vec2> LessonHand();
 // Also hidden ones: for messages that say why a target is not showing.
 std::vector<engine::Object*> FindAny(std::string_view target);
 // The text an object shows (its own Text, else the first Text below it), or none.

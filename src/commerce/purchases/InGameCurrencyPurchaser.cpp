@@ -8,6 +8,7 @@
 #include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/EnumName.h"
 #include "data/bundles/ParsedAssets.h"
+#include "data/save/SaveBatch.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Log.h"
 #include "meta/rewards/CoinConverter.h"
@@ -63,6 +64,7 @@ void InGameCurrencyPurchaser::BuyConsumable(const std::string& productName) {
     }
     const data::CurrencyReward price = product->ProductMoneyVal;
     if (SaveManager::GetMoneyCount(price.type) < price.amount) return ShowShortfall(price);
+    const data::SaveBatch payAndGrant;
     SaveManager::DecreaseMoneyTypeCount(price.type, price.amount);
     AnalyticsBroadcaster::LogSpendVirtualCurrency(kExchange, productName, data::EnumName(price.type),
                                                   static_cast<float>(price.amount));

@@ -10,6 +10,7 @@
 #include "data/bundles/ParsedAssets.h"
 #include "data/common/CommonDataManager.h"
 #include "data/runtime/CommonVariables.h"
+#include "data/save/SaveBatch.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -148,6 +149,8 @@ void QuorvexPurchaser::BuyConsumable(const std::string& productName) {
 
 void QuorvexPurchaser::ProcessPurchase(const services::StorePurchase& purchase) {
     engine::Log::Info("IAP: ProcessPurchase: CALLED");
+    // The store's record of the purchase and its rewards reach the save together.
+    const data::SaveBatch recordAndGrant;
     const std::string name = NameOfStoreId(purchase.productId);
     bool granted = false;
     if (productList && productList->Contains(name)) {

@@ -1,4 +1,5 @@
 #include "SaveManager.h"
+#include "SaveBatch.h"
 
 #include <fmt/format.h>
 
@@ -104,39 +105,58 @@ Date AddMinutesClamped(Date date, int minutes) {
     return date.AddMinutes(minutes);
 }
 
+int openBatches = 0;
+
+// Every write reaches the file at once, unless a batch holds it for its end.
+void Commit() {
+    if (openBatches == 0) Preferences::Flush();
+}
+
 std::string Join(std::string_view a, std::string_view b) {
     return std::string(a) + std::string(b);
 }
 
 void WriteInt(std::string_view key, int value) {
     Preferences::SetInt(key, value);
-    Preferences::Flush();
+    Commit();
 }
 void WriteLong(std::string_view key, int64_t value) {
     Preferences::SetLong(key, value);
-    Preferences::Flush();
+    Commit();
 }
 void WriteFloat(std::string_view key, float value) {
     Preferences::SetFloat(key, value);
-    Preferences::Flush();
+    Commit();
 }
 void WriteBool(std::string_view key, bool value) {
     Preferences::SetBool(key, value);
-    Preferences::Flush();
+    Commit();
 }
 void WriteString(std::string_view key, std::string_view value) {
     Preferences::SetString(key, value);
-    Preferences::Flush();
+    Commit();
 }
 
 }  // namespace
 
+SaveBatch::SaveBatch() {
+    ++openBatches;
+}
+
+SaveBatch::~SaveBatch() {
+    if (--openBatches == 0) Preferences::Flush();
+}
+
 // Store access and records
+
+void SaveManager::WriteRecordText(std::string_view key, const std::string& text) {
+    WriteString(key, text);
+}
 
 void SaveManager::DeleteKey(std::string_view key) {
     if (!Preferences::HasKey(key)) return;
     Preferences::Delete(key);
-    Preferences::Flush();
+    Commit();
 }
 
 void SaveManager::DeleteAll() {

@@ -65,11 +65,11 @@ public:
     static constexpr std::string_view kRemoteConfigValuesKey = "{}_{}";
     static constexpr std::string_view kConfigValues = "values";
 
-    // Records: the XML text of the value, or the empty text for none; then a flush.
+    // Records: the XML text of the value, or the empty text for none; then a flush, unless a
+    // SaveBatch holds it.
     template <class T>
     static void SaveTheObject(std::string_view key, const T& serializedObject) {
-        engine::Preferences::SetString(key, StringSerializer::SerializeObject(serializedObject));
-        engine::Preferences::Flush();
+        WriteRecordText(key, StringSerializer::SerializeObject(serializedObject));
     }
     // None when the key is missing or its text does not read as a T. The text is never changed.
     template <class T>
@@ -254,6 +254,7 @@ public:
     static void StartRemoteTimeChecker();
 
 private:
+    static void WriteRecordText(std::string_view key, const std::string& text);
     static std::string MoneyKey(MoneyType moneyType);
     static std::string ExpireDateKey(MoneyType moneyType);
     static std::string MapInfoKey(std::string_view mapID, std::string_view version);

@@ -7,6 +7,7 @@
 #include "EnergyManager.h"
 #include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/EnumName.h"
+#include "data/save/SaveBatch.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -103,6 +104,7 @@ void EnergyVideoManager::FillUpEnergy() {
     if (diamondQuantityText) diamondQuantityText->SetText(fmt::format("{}", requiredDiamondToFillEnergy));
     if (!SaveManager::HasSufficientMoney(MoneyType::Diamond, requiredDiamondToFillEnergy))
         return Warn(kNoDiamondWarning);
+    const data::SaveBatch payAndFill;
     SaveManager::DecreaseMoneyTypeCount(MoneyType::Diamond, requiredDiamondToFillEnergy);
     Quorvex::Analytics::AnalyticsBroadcaster::LogSpendVirtualCurrency(
         kFillUp, kFillUp, data::EnumName(MoneyType::Diamond), static_cast<float>(requiredDiamondToFillEnergy));

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/save/SaveBatch.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Object.h"
 #include "engine/text/Text.h"
@@ -74,8 +75,11 @@ void CoinConverter::SetAndShowNotEnoughCoinPopup(int coinAmount) {
 void CoinConverter::ConvertCoinToDiamond(int coinLeftToBuy) {
     if (SaveManager::GetMoneyCount(MoneyType::Diamond) < diamondValue) return Warn(kNoDiamondWarning);
     if (purchaseButton) purchaseButton->SetInteractable(false);
-    SaveManager::DecreaseMoneyTypeCount(MoneyType::Diamond, diamondValue);
-    SaveManager::AddMoneyTypeCount(MoneyType::Coin, coinLeftToBuy);
+    {
+        const data::SaveBatch payAndGrant;
+        SaveManager::DecreaseMoneyTypeCount(MoneyType::Diamond, diamondValue);
+        SaveManager::AddMoneyTypeCount(MoneyType::Coin, coinLeftToBuy);
+    }
     if (auto* sounds = shell::SoundManagerWwise::Instance.Get())
         sounds->PlayEvent(shell::SoundManagerWwise::diamond_spent);
     if (menuSystem) menuSystem->GoBack(shell::MenuSystem::kDefaultFade);

@@ -5,6 +5,7 @@
 #include "MapInfoSetter.h"
 #include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/common/GeneralDataCollecter.h"
+#include "data/save/SaveBatch.h"
 #include "data/save/SaveManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
@@ -110,6 +111,7 @@ void MapBuyButton::CompletePurchase() {
     const int coins = mapInfoSetter->CoinCost();
     const int diamonds = mapInfoSetter->DiamondCost();
     if (data::SaveManager::GetIsMapPurchased(mapID)) return;
+    const data::SaveBatch payAndOwn;
     data::SaveManager::DecreaseMoneyTypeCount(data::MoneyType::Coin, coins);
     data::SaveManager::DecreaseMoneyTypeCount(data::MoneyType::Diamond, diamonds);
     AnalyticsBroadcaster::LogSpendVirtualCurrency(kPurchaseCategory, mapID, "Coin", float(coins));

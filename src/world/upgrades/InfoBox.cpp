@@ -13,6 +13,7 @@
 #include "data/EnumName.h"
 #include "data/common/CommonDataManager.h"
 #include "data/save/MapId.h"
+#include "data/save/SaveBatch.h"
 #include "data/save/SaveManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -392,6 +393,7 @@ void InfoBox::UpgradeButton() {
     }
     paidCoins = 0;
     paidDiamonds = 0;
+    const data::SaveBatch payAndUpgrade;
     if (!IsTutorialOf(thing) && !PayOrOfferShortfall()) return;
     UpgradeTheObject(button, data::CommonDataManager::CurrentMapID(), *map);
 }
@@ -443,8 +445,12 @@ void InfoBox::UpgradeTheObject(UpgradeObject* button, int mapID, data::DataManag
 
 void InfoBox::ObjectUpgradeDataJobsForInterior(const data::UpgradableObject& thing, int mapID, int newUpgradeLevel,
                                                data::DataManager& dataManager) {
-    UpgradeItemDataUpgrades(newUpgradeLevel, thing, mapID, dataManager);
-    InteriorVisualsController::DeleteUpgObjectFromDict(mapID, data::EnumName(thing.interiorItemType));
+    {
+        // The built level and the end of its build reach the save together.
+        const data::SaveBatch finish;
+        UpgradeItemDataUpgrades(newUpgradeLevel, thing, mapID, dataManager);
+        InteriorVisualsController::DeleteUpgObjectFromDict(mapID, data::EnumName(thing.interiorItemType));
+    }
     InteriorVisualsParent::OnInteriorVisualUpgrade.Raise(thing.interiorItemType, mapID);
     InteriorVisualsParent::OnConstImageControl.Raise(thing, mapID, false);
 }
@@ -541,6 +547,7 @@ void InfoBox::WaitForUpgrade() {
     const int level = button->Level(*map);
     const engine::Date start = engine::Clock::Now();
     const bool tutorial = IsTutorialRunning("Interior");
+    const data::SaveBatch payAndStart;
     if (!tutorial) {
         if (!PayOrOfferShortfall()) return;
         RecordPrepaidInterior(*map);
@@ -622,6 +629,7 @@ void InfoBox::TakeTime() {
         if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoDiamondWarning);
         return;
     }
+    const data::SaveBatch payAndFinish;
     data::SaveManager::DecreaseMoneyTypeCount(data::MoneyType::Diamond, price);
     AnalyticsBroadcaster::LogSpendVirtualCurrency("Quick_Upgrade",
                                                   data::MapId::Text(data::CommonDataManager::CurrentMapID()), "Diamond",

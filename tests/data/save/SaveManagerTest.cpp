@@ -8,8 +8,10 @@
 #include "../../engine/storage/TempFolder.h"
 #include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/records/PiggyBankData.h"
+#include "data/records/UpgradeInfo.h"
 #include "data/runtime/CommonVariables.h"
 #include "data/save/MapId.h"
+#include "data/save/SaveBatch.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -103,6 +105,36 @@ TEST_F(SaveManagerTest, SettingsSurviveAKillWithTheSameDeviceId) {
     SaveManager::Init();
     EXPECT_EQ(SaveManager::GetMusicVolume(), 20.0f);
     EXPECT_EQ(SaveManager::GetDeviceID(), id);
+}
+
+// A payment and what it buys reach the file together when the outermost batch ends, never the
+// payment alone.
+TEST_F(SaveManagerTest, ABatchCommitsAPaymentWithWhatItBuys) {
+    SaveManager::SetMoneyCount(MoneyType::Coin, 500);
+    {
+        const SaveBatch purchase;
+        SaveManager::DecreaseMoneyTypeCount(MoneyType::Coin, 300);
+        {
+            const SaveBatch inner;
+            SaveManager::SaveIsMapPurchased("Map02", true);
+        }
+        // Records go through the batch too.
+        UpgradeInfo upgrades;
+        upgrades.UpgradeValues["Cooker_0"] = 2;
+        SaveManager::SaveMapUpgradeInfo("Map02", upgrades);
+        EXPECT_FALSE(OnDisk("Map02_isMapPurchased")) << "an inner batch or a record committed the purchase early";
+        EXPECT_FALSE(OnDisk("Map02_UpgradeInfo"));
+        EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Coin), 200) << "reads see the batch's writes at once";
+    }
+    EXPECT_TRUE(OnDisk("Map02_isMapPurchased"));
+    Relaunch();
+    EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Coin), 200);
+    EXPECT_TRUE(SaveManager::GetIsMapPurchased("Map02"));
+    const auto saved = SaveManager::GetMapUpgradeInfo("Map02");
+    ASSERT_TRUE(saved);
+    const int* cooker = saved->UpgradeValues.Find("Cooker_0");
+    ASSERT_TRUE(cooker);
+    EXPECT_EQ(*cooker, 2);
 }
 
 TEST_F(SaveManagerTest, UnflushedWritesWaitForTheNextFlush) {
