@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "level/GamePlayController.h"
@@ -103,6 +104,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"internet", &Driver::Internet},
         {"until-x", &Driver::UntilX},
         {"expect-time-scale", &Driver::ExpectTimeScale},
+        {"expect-sprite", &Driver::ExpectSprite},
     };
     // clang-format on
 }
@@ -634,6 +636,20 @@ void Driver::ExpectTimeScale(const Command& command) {
     const double scale = ParseNumber(command, 0);
     if (std::abs(engine::Time::Scale() - scale) > 1e-6)
         throw CommandFailed(fmt::format("the time scale is {}, not {}", engine::Time::Scale(), scale));
+}
+
+}  // namespace driver
+
+namespace driver {
+
+void Driver::ExpectSprite(const Command& command) {
+    NeedArgs(command, 2, 2, "TARGET SPRITE");
+    const engine::Object& target = Target(command.args[0]);
+    const auto* image = target.Get<engine::Image>();
+    if (!image) throw CommandFailed(fmt::format("{} has no image", command.args[0]));
+    if (image->sprite.value != command.args[1])
+        throw CommandFailed(fmt::format("{} shows {}, not {}", command.args[0],
+                                        image->sprite.Empty() ? "no sprite" : image->sprite.value, command.args[1]));
 }
 
 }  // namespace driver
