@@ -105,6 +105,7 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"until-x", &Driver::UntilX},
         {"expect-time-scale", &Driver::ExpectTimeScale},
         {"expect-sprite", &Driver::ExpectSprite},
+        {"expect-pref-has", &Driver::ExpectPrefHas},
     };
     // clang-format on
 }
@@ -650,6 +651,19 @@ void Driver::ExpectSprite(const Command& command) {
     if (image->sprite.value != command.args[1])
         throw CommandFailed(fmt::format("{} shows {}, not {}", command.args[0],
                                         image->sprite.Empty() ? "no sprite" : image->sprite.value, command.args[1]));
+}
+
+}  // namespace driver
+
+namespace driver {
+
+void Driver::ExpectPrefHas(const Command& command) {
+    NeedArgs(command, 2, 2, "KEY TEXT");
+    auto value = engine::Preferences::Find(command.args[0]);
+    if (!value) throw CommandFailed(fmt::format("{} is not set", command.args[0]));
+    const std::string text = engine::PreferenceValues::ToText(*value);
+    if (text.find(command.args[1]) == std::string::npos)
+        throw CommandFailed(fmt::format("{} is {}, without {}", command.args[0], text, command.args[1]));
 }
 
 }  // namespace driver

@@ -96,6 +96,7 @@ private:
     void UntilX(const Command& command);
     void ExpectTimeScale(const Command& command);
     void ExpectSprite(const Command& command);
+    void ExpectPrefHas(const Command& command);
     void Level(const Command& command);
     void Upgrade(const Command& command);
     void Autoplay(const Command& command);
