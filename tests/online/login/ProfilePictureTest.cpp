@@ -42,6 +42,8 @@ protected:
         bruno = *backend->AddAccount(Network::SocialNetwork, "Bruno 2", 3);
     }
     void TearDown() override {
+        engine::App::SetDataFolder(previousDataFolder);
+        engine::Assets::SetRoot(previousAssets);
         engine::Log::SetListener(nullptr);
         services::NetworkService::Set(Network::SocialNetwork, nullptr);
         local::ScriptedOutcomes::Clear();
@@ -76,6 +78,9 @@ protected:
         return answer;
     }
 
+    // The folders of whatever runs next are theirs again afterwards.
+    const std::string previousDataFolder = engine::App::DataFolder();
+    const std::string previousAssets = engine::Assets::Root();
     TempFolder cloud{"cloud"}, data{"device"};
     std::shared_ptr<local::CloudBackend> backend = std::make_shared<local::CloudBackend>(cloud.Path().string());
     std::shared_ptr<local::DeviceAccounts> device = std::make_shared<local::DeviceAccounts>(data.Path().string());
