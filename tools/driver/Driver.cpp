@@ -23,6 +23,7 @@
 #include "engine/storage/DiskFaults.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "level/GamePlayController.h"
@@ -106,6 +107,8 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"disk", &Driver::Disk},
         {"reach-map", &Driver::ReachMap},
         {"ledger", &Driver::Ledger},
+        {"expect-sprite", &Driver::ExpectSprite},
+        {"expect-pref-has", &Driver::ExpectPrefHas},
     };
     // clang-format on
 }
@@ -672,6 +675,33 @@ void Driver::Memory(const Command& command) {
     if (nowKiB < 0 || peakKiB < 0) throw CommandFailed("/proc/self/status gives no resident memory");
     constexpr double kKiBPerMiB = 1024;
     Print(fmt::format("memory: {:.1f} MiB now, {:.1f} MiB at most\n", nowKiB / kKiBPerMiB, peakKiB / kKiBPerMiB));
+}
+
+}  // namespace driver
+
+namespace driver {
+
+void Driver::ExpectSprite(const Command& command) {
+    NeedArgs(command, 2, 2, "TARGET SPRITE");
+    const engine::Object& target = Target(command.args[0]);
+    const auto* image = target.Get<engine::Image>();
+    if (!image) throw CommandFailed(fmt::format("{} has no image", command.args[0]));
+    if (image->sprite.value != command.args[1])
+        throw CommandFailed(fmt::format("{} shows {}, not {}", command.args[0],
+                                        image->sprite.Empty() ? "no sprite" : image->sprite.value, command.args[1]));
+}
+
+}  // namespace driver
+
+namespace driver {
+
+void Driver::ExpectPrefHas(const Command& command) {
+    NeedArgs(command, 2, 2, "KEY TEXT");
+    auto value = engine::Preferences::Find(command.args[0]);
+    if (!value) throw CommandFailed(fmt::format("{} is not set", command.args[0]));
+    const std::string text = engine::PreferenceValues::ToText(*value);
+    if (text.find(command.args[1]) == std::string::npos)
+        throw CommandFailed(fmt::format("{} is {}, without {}", command.args[0], text, command.args[1]));
 }
 
 }  // namespace driver

@@ -109,6 +109,8 @@ private:
     void ExpectTimeScale(const Command& command);
     // Prints the process's resident memory now and at its highest, from /proc.
     void Memory(const Command& command);
+    void ExpectSprite(const Command& command);
+    void ExpectPrefHas(const Command& command);
     void Level(const Command& command);
     void Upgrade(const Command& command);
     void Autoplay(const Command& command);

@@ -130,6 +130,32 @@ bool InsideScreen(const engine::Rect& area) {
     return area.min.x >= -half.x && area.max.x <= half.x && area.min.y >= -half.y && area.max.y <= half.y;
 }
 
+bool CoversScreen(const engine::Rect& area) {
+    const glm::vec2 half = engine::Screen::CanvasSize() * 0.5f;
+    return area.min.x <= -half.x && area.max.x >= half.x && area.min.y <= -half.y && area.max.y >= half.y;
+}
+
+// The screen whose visible dim over the whole screen takes the taps at the screen's corners: a
+// popup over the menus. What lies under it is out of reach by design while it shows.
+const Object* ModalScreen() {
+    const glm::vec2 half = engine::Screen::CanvasSize() * 0.5f - 2.0f;
+    const std::array<glm::vec2, 4> corners = {glm::vec2(-half.x, -half.y), glm::vec2(half.x, -half.y),
+                                              glm::vec2(-half.x, half.y), glm::vec2(half.x, half.y)};
+    for (const glm::vec2 corner : corners) {
+        const engine::Graphic* hit = engine::Input::Hit(corner);
+        if (!hit || hit->color.a <= 0 || !CoversScreen(Bounds(hit->GetObject()))) continue;
+        const Object& dim = hit->GetObject();
+        return dim.Parent() ? dim.Parent() : &dim;
+    }
+    return nullptr;
+}
+
+bool Within(const Object& object, const Object& root) {
+    for (const Object* at = &object; at; at = at->Parent())
+        if (at == &root) return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<TappableCheck::Fault> TappableCheck::Run() {
@@ -138,7 +164,9 @@ std::vector<TappableCheck::Fault> TappableCheck::Run() {
     for (engine::Canvas* canvas : engine::Canvas::InDrawingOrder()) Collect(canvas->GetObject(), areas, order);
     targets_.clear();
     std::vector<Fault> faults;
+    const Object* modal = ModalScreen();
     for (const Object* receiver : order) {
+        if (modal && !Within(*receiver, *modal)) continue;
         const engine::Rect& area = areas.at(receiver);
         const glm::vec2 size = area.Size();
         targets_.push_back(fmt::format("{} {:.0f}x{:.0f}", receiver->Path(), size.x, size.y));

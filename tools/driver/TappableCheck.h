@@ -12,6 +12,8 @@ namespace driver {
 // seat's tip, the bin, a button of the HUD) through the graphics that take pointers for it. Its
 // touch area, the bounds of those graphics, must be at least `kMinimumSize` canvas units each way,
 // lie on screen, and a finger-sized square at its centre must reach it rather than something above.
+// While a popup's dim covers the whole screen, only the popup's own targets are looked at: the
+// menus under it are out of reach by design.
 class TappableCheck {
 public:
     static constexpr float kMinimumSize = 110;

@@ -13,10 +13,13 @@ ENGINE_TYPE(FacebookTest);
 
 void FacebookTest::Describe(engine::Fields<FacebookTest>& fields) {
     fields("profileImage", &FacebookTest::profileImage)("facebookManager", &FacebookTest::facebookManager)(
-        "output", &FacebookTest::output);
+        "output", &FacebookTest::output)("link", &FacebookTest::link)("linkName", &FacebookTest::linkName);
     fields.Call("Login", &FacebookTest::Login)
         .Call("WhoAmI", &FacebookTest::WhoAmI)
+        .Call("ListScores", &FacebookTest::ListScores)
         .Call("ShowProfilePicture", &FacebookTest::ShowProfilePicture)
+        .Call("ShareLink", &FacebookTest::ShareLink)
+        .Call("Invite", &FacebookTest::Invite)
         .Call("LogOut", &FacebookTest::LogOut);
 }
 
@@ -43,6 +46,31 @@ void FacebookTest::WhoAmI() {
         if (!user) return Report("User: - ID: ");
         Report(fmt::format("User: {0} - ID: {1}", user->name, user->id));
     });
+}
+
+void FacebookTest::ListScores() {
+    if (!facebookManager) return;
+    facebookManager->RetrieveScores([this, life = LifeFlag()](const std::vector<FBScoreEntity>& scores) {
+        if (!life->alive) return;
+        Report("---- SCORES ----");
+        for (const FBScoreEntity& entry : scores)
+            Report(fmt::format("Name: {0} - Score: {1}", entry.user.name, entry.score));
+    });
+}
+
+void FacebookTest::ShareLink() {
+    if (!facebookManager) return;
+    facebookManager->ShareLink(link, linkName, [this, life = LifeFlag()](bool shared) {
+        if (life->alive) Report(fmt::format("Share Link Success: {}", shared ? "True" : "False"));
+    });
+}
+
+void FacebookTest::Invite() {
+    if (!facebookManager) return;
+    facebookManager->Invite("Oyna bunu...", "Arkadaslarini davet et, odulu kazan!",
+                            [this, life = LifeFlag()](bool sent) {
+                                if (life->alive) Report(fmt::format("Invite Success: {}", sent ? "True" : "False"));
+                            });
 }
 
 void FacebookTest::ShowProfilePicture() {

@@ -26,7 +26,10 @@ public:
 
     void Login();
     void WhoAmI();
+    void ListScores();
     void ShowProfilePicture();
+    void ShareLink();
+    void Invite();
     void LogOut();
 
 private:
@@ -35,6 +38,9 @@ private:
     engine::Ref<engine::Image> profileImage;
     engine::Ref<FacebookManager> facebookManager;
     engine::Ref<engine::Text> output;
+    // What the share button shares: a store page and its title.
+    std::string link;
+    std::string linkName;
 };
 
 }  // namespace online

@@ -7,13 +7,13 @@
 #include "SocialGate.h"
 #include "data/common/CommonDataManager.h"
 #include "data/save/SaveManager.h"
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Pictures.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "online/login/QuorvexFacebook.h"
 #include "shell/menus/MenuSystem.h"
 #include "shell/toolkit/ButtonListManager.h"
 
@@ -95,7 +95,7 @@ void ProfileSetup::SetUserInfos() {
 }
 
 void ProfileSetup::SetProfilePicture() {
-    const std::filesystem::path file = engine::App::DataFolder() + kPictureFile;
+    const std::filesystem::path file = QuorvexFacebook::PictureFile();
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return;
     std::ifstream in(file, std::ios::binary);

@@ -27,7 +27,6 @@ class ProfileSetup : public engine::Component {
 public:
     static constexpr const char* kAvatarScreen = "Avatars";
     static constexpr float kFade = 0.5f;
-    static constexpr const char* kPictureFile = "/userPic.png";
     // The picture's key among the engine's pictures: a newer file replaces the older one's pixels.
     static constexpr const char* kPictureKey = "userPic";
 

@@ -78,9 +78,14 @@ void RewardRow::ClaimBonus(const data::CurrencyReward& reward, const std::string
     if (rewardButton) rewardButton->SetInteractable(false);
     auto* manager = RewardsManager::Instance.Get();
     if (!manager) return;
-    manager->ClaimAndGrant(timestamp, reward, [this, reward, life = LifeFlag()](bool claimed) {
+    manager->ClaimAndGrant(timestamp, reward, [this, reward, timestamp, life = LifeFlag()](bool claimed) {
         if (!life->alive) return;
         if (claimed) return SetBonusAsClaimed(reward);
+        // Claimed on another device: the gift has left the inbox and its row shows it taken.
+        if (RewardsManager::Instance && !RewardsManager::Instance->RewardsData().Find(timestamp)) {
+            engine::Log::Info("RewardRow: the gift was already claimed on another device.");
+            return HalfOpacitySetter(GetObject(), true);
+        }
         engine::Log::Error("RewardRow: Could not connect to firebase to claim rewards!");
         if (rewardButton) HalfOpacitySetter(rewardButton->GetObject(), false);
     });

@@ -2,13 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+
 #include "ScriptedOutcomes.h"
+#include "WeeklyBoard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Sprites.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "services/DatabaseService.h"
 #include "services/ServiceAnswers.h"
 
 namespace local {
@@ -23,6 +31,53 @@ namespace {
 
 std::string DeviceKey(Network network) {
     return std::string(services::ProviderOf(network));
+}
+
+// What a picture path of the graph asks for: "{who}/picture?{query}", where who is "/me" or an
+// account id and the query holds the width among other fields.
+struct PictureAsked {
+    std::string who;
+    int width = 0;
+};
+
+std::optional<PictureAsked> ReadPicturePath(std::string_view path) {
+    constexpr std::string_view kPicture = "/picture?";
+    const size_t at = path.find(kPicture);
+    if (at == std::string_view::npos || at == 0) return std::nullopt;
+    PictureAsked asked{std::string(path.substr(0, at)), 0};
+    std::string_view query = path.substr(at + kPicture.size());
+    while (!query.empty()) {
+        const size_t amp = query.find('&');
+        const std::string_view field = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+        if (!field.starts_with("width=")) continue;
+        const std::string_view digits = field.substr(std::string_view("width=").size());
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), asked.width);
+        if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    }
+    if (asked.width < LocalNetwork::kMinPictureWidth || asked.width > LocalNetwork::kMaxPictureWidth)
+        return std::nullopt;
+    return asked;
+}
+
+// The game keeps each network account's backend user under this map, and each user's week on
+// the board under the board's scores, negated so that the board's ascending order is best first.
+std::string_view PlatformKey(Network network) {
+    return network == Network::SocialNetwork ? "facebook" : "playservices";
+}
+
+std::optional<int> WeeklyScore(CloudBackend& backend, Network network, std::string_view accountId) {
+    const auto uidNode = backend.GetNode(fmt::format("platforms/{}/{}/firebaseuid", PlatformKey(network), accountId));
+    if (!uidNode || !*uidNode) return std::nullopt;
+    const nlohmann::json uid = nlohmann::json::parse(**uidNode, nullptr, false);
+    if (!uid.is_string() || !services::DatabaseService::IsValidKey(uid.get<std::string>())) return std::nullopt;
+    const auto entry = backend.GetNode(fmt::format("{}/{}", WeeklyBoard::kScores, uid.get<std::string>()));
+    if (!entry || !*entry) return std::nullopt;
+    const nlohmann::json json = nlohmann::json::parse(**entry, nullptr, false);
+    if (!json.is_object() || !json.contains(WeeklyBoard::kScoreChild)) return std::nullopt;
+    const nlohmann::json& coins = json[std::string(WeeklyBoard::kScoreChild)];
+    if (!coins.is_number()) return std::nullopt;
+    return -static_cast<int>(coins.get<double>());
 }
 
 }  // namespace
@@ -82,6 +137,39 @@ std::vector<NetworkAccount> LocalNetwork::Friends() const {
     return friends;
 }
 
+std::vector<services::NetworkScore> LocalNetwork::Scores() const {
+    const auto self = LoggedIn();
+    if (!self) return {};
+    std::vector<NetworkAccount> accounts = Friends();
+    accounts.insert(accounts.begin(), *self);
+    accounts.front().token.clear();
+    std::vector<services::NetworkScore> scores;
+    for (auto& account : accounts)
+        if (const auto score = WeeklyScore(*backend_, network_, account.id))
+            scores.push_back({std::move(account), *score});
+    std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.score > b.score; });
+    return scores;
+}
+
+void LocalNetwork::PictureRequest(std::string_view path, PictureDone done) {
+    services::ServiceAnswers::Post(
+        [this, path = std::string(path), done = std::move(done)] {
+            const std::string outcome = ScriptedOutcomes::Get(kServiceName);
+            if (outcome == "silent") return;
+            const auto account = LoggedIn();
+            const auto asked = ReadPicturePath(path);
+            if (outcome == "fail" || !account || !asked) return done(std::nullopt);
+            if (asked->who != "/me" && asked->who != account->id) return done(std::nullopt);
+            done(engine::Sprites::RenderPng(PictureSprite(account->picture), asked->width));
+        },
+        life_);
+}
+
+std::string LocalNetwork::PictureSprite(int picture) {
+    const int count = LocalAccountChooser::kPictures;
+    return fmt::format("accounts/avatar-{}", (picture % count + count) % count + 1);
+}
+
 void LocalAccountChooser::Describe(engine::Fields<LocalAccountChooser>& fields) {
     fields("rows", &LocalAccountChooser::rows);
     fields.Call("Choose", &LocalAccountChooser::Choose);
@@ -106,8 +194,7 @@ void LocalAccountChooser::Show(Network network, std::shared_ptr<CloudBackend> ba
         if (auto* name = slot->Find("Name"); name && name->Get<engine::Text>())
             name->Get<engine::Text>()->SetText(account.name);
         if (auto* picture = slot->Find("Picture"); picture && picture->Get<engine::Image>())
-            picture->Get<engine::Image>()->SetSprite(
-                fmt::format("accounts/avatar-{}", account.picture % kPictures + 1));
+            picture->Get<engine::Image>()->SetSprite(LocalNetwork::PictureSprite(account.picture));
     }
 }
 

@@ -39,6 +39,16 @@ public:
     std::optional<services::NetworkAccount> LoggedIn() const override;
     void LogOut() override;
     std::vector<services::NetworkAccount> Friends() const override;
+    // The week's coins on the game's leaderboard of each account that has a score there.
+    std::vector<services::NetworkScore> Scores() const override;
+    // The logged-in account's cook, drawn at the asked width, for "/me" or the account's own id;
+    // widths outside kMinPictureWidth to kMaxPictureWidth answer none.
+    void PictureRequest(std::string_view path, PictureDone done) override;
+
+    static constexpr int kMinPictureWidth = 16;
+    static constexpr int kMaxPictureWidth = 1024;
+    // The sprite of an account's picture number.
+    static std::string PictureSprite(int picture);
 
 private:
     void Chosen(std::optional<services::NetworkAccount> account, Done done);

@@ -29,6 +29,12 @@ struct NetworkAccount {
     std::string token;
 };
 
+// An account's score in the game, as the network lists it for the app.
+struct NetworkScore {
+    NetworkAccount account;
+    int score = 0;
+};
+
 // One network identity of a backend user: its provider id and its id on that network.
 struct Identity {
     std::string provider;
@@ -79,6 +85,14 @@ public:
     virtual void LogOut() = 0;
     // The other accounts of the network that the logged-in one knows, without their tokens.
     virtual std::vector<NetworkAccount> Friends() const = 0;
+    // The game's scores of the logged-in account and its friends, highest first; none without a
+    // login.
+    virtual std::vector<NetworkScore> Scores() const = 0;
+    // Answers a picture request of the network's graph ("/me/picture?width=256"), once, on a later
+    // frame: the logged-in account's picture as PNG bytes of that width, or none when no one is
+    // logged in, the account has no picture or the path asks for something else.
+    using PictureDone = std::function<void(std::optional<std::string>)>;
+    virtual void PictureRequest(std::string_view path, PictureDone done) = 0;
 
     // The implementations the game uses; src/app sets them. Null until set.
     static NetworkService* Get(Network network);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -345,15 +346,27 @@ uint8_t SilhouetteAlpha(uint32_t alpha) {
     return alpha <= kFaint ? 0 : static_cast<uint8_t>((alpha - kFaint) * 255 / (255 - kFaint));
 }
 
-std::vector<uint8_t> Rasterise(RsvgHandle* handle, const std::string& id, const Entry& entry, glm::ivec2 pixels,
-                               float scale, bool silhouette) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y);
-    cairo_t* cairo = cairo_create(surface);
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+// The sprite drawn on a new cairo surface of the given size, at `scale` pixels per unit.
+Surface Draw(RsvgHandle* handle, const std::string& id, const Entry& entry, glm::ivec2 pixels, float scale) {
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y));
+    cairo_t* cairo = cairo_create(surface.get());
     cairo_scale(cairo, scale, scale);
     cairo_translate(cairo, -entry.probeOrigin.x, -entry.probeOrigin.y);
     RenderProbe(handle, cairo, id, nullptr);
     cairo_destroy(cairo);
-    cairo_surface_flush(surface);
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+std::vector<uint8_t> Rasterise(RsvgHandle* handle, const std::string& id, const Entry& entry, glm::ivec2 pixels,
+                               float scale, bool silhouette) {
+    const Surface drawn = Draw(handle, id, entry, pixels, scale);
+    cairo_surface_t* surface = drawn.get();
     // Cairo keeps premultiplied native-endian ARGB words; textures take straight RGBA bytes.
     std::vector<uint8_t> rgba(static_cast<size_t>(pixels.x) * pixels.y * kBytesPerPixel);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -373,8 +386,12 @@ std::vector<uint8_t> Rasterise(RsvgHandle* handle, const std::string& id, const 
             out[3] = silhouette ? SilhouetteAlpha(a) : static_cast<uint8_t>(a);
         }
     }
-    cairo_surface_destroy(surface);
     return rgba;
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -418,6 +435,21 @@ SpriteFrame Sprites::Frame(const Sprite& sprite, bool silhouette) {
     state.frames.emplace(key, frame);
     ++state.rasterised;
     return frame;
+}
+
+std::optional<std::string> Sprites::RenderPng(std::string_view name, int width) {
+    const Sprite* sprite = Pictures::IsPictureName(name) ? nullptr : Find(name);
+    if (!sprite || width <= 0 || sprite->size.x <= 0) return std::nullopt;
+    const size_t slash = name.rfind('/');
+    ArtFile* file = FileOf(name.substr(0, slash));
+    const std::string id(name.substr(slash + 1));
+    const float scale = static_cast<float>(width) / sprite->size.x;
+    const glm::ivec2 pixels(width, std::max(1, static_cast<int>(std::ceil(sprite->size.y * scale))));
+    const Surface surface = Draw(file->handle.get(), id, file->entries.at(id), pixels, scale);
+    std::string png;
+    if (cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &png) != CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
+    return png;
 }
 
 void Sprites::MatchScale(float pixelsPerUnit) {

@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ public:
     static const Sprite* Find(std::string_view name);
     static bool Exists(std::string_view name);
     static SpriteFrame Frame(const Sprite& sprite, bool silhouette = false);
+    // The sprite drawn `width` pixels wide, its height in proportion, as PNG bytes: pictures that
+    // leave the game's own drawing. None when there is no such sprite.
+    static std::optional<std::string> RenderPng(std::string_view name, int width);
     // Rasterises again, lazily, when the pixels per canvas unit moved far from the current rasters.
     static void MatchScale(float pixelsPerUnit);
     static float RasterScale();
