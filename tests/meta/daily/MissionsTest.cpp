@@ -91,6 +91,16 @@ protected:
         Frame(40);
     }
     static std::string Row(int slot) { return "GeneralAndMission/Window/Rows/Mission" + std::to_string(slot + 1); }
+    // Every balance and every unlimited time's end: a gift grows one of them.
+    static std::vector<int64_t> Holdings() {
+        std::vector<int64_t> held;
+        for (int type = 0; type <= static_cast<int>(data::MoneyType::Health); ++type) {
+            const auto money = static_cast<data::MoneyType>(type);
+            held.push_back(SaveManager::GetMoneyCount(money));
+            held.push_back(engine::Date::FromBinary(SaveManager::GetUnlimitedMoneyExpireDate(money)).Ticks());
+        }
+        return held;
+    }
 };
 
 TEST_F(MissionsTest, ANewPlayerGetsAMissionFromEachGroupSavedAtOnce) {
@@ -194,16 +204,14 @@ TEST_F(MissionsTest, TheTrackOpensItsGiftsAndAGiftReachedJustBeforeClosingIsStil
     Press(Row(0) + "/ClaimButton");
     EXPECT_EQ(Missions().Missions().missionWeeklyProgress, 9);
     EXPECT_TRUE(screen.HasPendingGift());
-    const int coins = Balance(data::MoneyType::Coin);
-    const int diamonds = Balance(data::MoneyType::Diamond);
+    const auto before = Holdings();
     menus->GoBack(0, nullptr);
     Frame(5);
     EXPECT_FALSE(screen.HasPendingGift());
-    EXPECT_GT(Balance(data::MoneyType::Coin) + Balance(data::MoneyType::Diamond) + Balance(data::MoneyType::Ticket) +
-                  Balance(data::MoneyType::BoostDoublePrice) + Balance(data::MoneyType::BoostInstantCook) +
-                  Balance(data::MoneyType::BoostBurnProof) + Balance(data::MoneyType::BoostSecondChance) +
-                  Balance(data::MoneyType::BoostMoreCustomer),
-              coins + diamonds);
+    const auto after = Holdings();
+    bool grew = false;
+    for (size_t i = 0; i < before.size(); ++i) grew = grew || after[i] > before[i];
+    EXPECT_TRUE(grew) << "the gift is paid as an amount or as unlimited time";
 }
 
 TEST_F(MissionsTest, ClosingWithTwentyOnePointsStartsTheTrackAgainAndTheNextShowingDrawsItEmpty) {
