@@ -45,7 +45,7 @@ std::string Achievement::GetMessage() const {
 }
 
 void Achievement::UpdateStatus(const std::map<std::string, int>& status) {
-    UpdateStrategy::Create(strategy, *this)->Update(status);
+    updateStrategy.For(*this).Update(status);
 }
 
 void Achievement::Merge(const Achievement& design) {
@@ -74,6 +74,19 @@ void MissionList::UpdateRewardTotals() {
             if (reward.type == MoneyType::Coin) totalCoins += reward.amount;
             if (reward.type == MoneyType::Diamond) totalDiamonds += reward.amount;
         }
+}
+
+StrategySlot::StrategySlot() = default;
+StrategySlot::StrategySlot(const StrategySlot&) {}
+StrategySlot& StrategySlot::operator=(const StrategySlot&) {
+    made.reset();
+    return *this;
+}
+StrategySlot::~StrategySlot() = default;
+
+UpdateStrategy& StrategySlot::For(Achievement& achievement) {
+    if (!made || made->Kind() != achievement.strategy) made = UpdateStrategy::Create(achievement.strategy, achievement);
+    return *made;
 }
 
 std::unique_ptr<UpdateStrategy> UpdateStrategy::Create(Achievement::Strategy strategy, Achievement& achievement) {

@@ -2,6 +2,7 @@
 // The daily missions: the player's three mission slots, their rewards and the weekly track.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,26 @@ struct DailyCurrencyRewards {
     static void Describe(engine::Fields<DailyCurrencyRewards>& fields) {
         fields("currencyRewards", &DailyCurrencyRewards::currencyRewards);
     }
+};
+
+struct Achievement;
+class UpdateStrategy;
+
+// The strategy object of one mission record, made at its first report and never saved. It
+// belongs to that record alone: a copied or moved record starts without one and makes its own,
+// so that no strategy ever counts into another record.
+class StrategySlot {
+public:
+    StrategySlot();
+    StrategySlot(const StrategySlot&);
+    StrategySlot& operator=(const StrategySlot&);
+    ~StrategySlot();
+
+    // The record's strategy, made again when the record's strategy kind has changed since.
+    UpdateStrategy& For(Achievement& achievement);
+
+private:
+    std::unique_ptr<UpdateStrategy> made;
 };
 
 // One mission: what counts for it, how far it has come and what it pays per streak day.
@@ -36,6 +57,7 @@ struct Achievement {
     Strategy strategy = Strategy::INCREMENTAL;
     std::string messageKey = "Achievement";
     std::vector<DailyCurrencyRewards> rewards{DailyCurrencyRewards()};
+    StrategySlot updateStrategy;
 
     // The id of a slot that waits for a new mission.
     static constexpr const char* kEmptyID = "empty";

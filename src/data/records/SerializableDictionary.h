@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -70,6 +71,9 @@ public:
         std::equality_comparable<TKey> && std::equality_comparable<TValue> {
         return a.entries_ == b.entries_;
     }
+
+    // The custom form carries no schema of its own: readers take the element as it comes.
+    static std::nullptr_t GetSchema() { return nullptr; }
 
     // Writes the entries as <item> elements into the dictionary's own element.
     void WriteXml(engine::Node& writer) const {

@@ -19,6 +19,7 @@ public:
     static std::unique_ptr<UpdateStrategy> Create(Achievement::Strategy strategy, Achievement& achievement);
 
     void Update(const std::map<std::string, int>& status);
+    virtual Achievement::Strategy Kind() const = 0;
 
 protected:
     virtual void ApplyUpdate(const std::map<std::string, int>& status) = 0;
@@ -31,6 +32,7 @@ protected:
 class IncrementalUpdate : public UpdateStrategy {
 public:
     using UpdateStrategy::UpdateStrategy;
+    Achievement::Strategy Kind() const override { return Achievement::Strategy::INCREMENTAL; }
 
 protected:
     void ApplyUpdate(const std::map<std::string, int>& status) override;
@@ -40,6 +42,7 @@ protected:
 class NonIncrementalUpdate : public UpdateStrategy {
 public:
     using UpdateStrategy::UpdateStrategy;
+    Achievement::Strategy Kind() const override { return Achievement::Strategy::NONINCREMENTAL; }
 
 protected:
     void ApplyUpdate(const std::map<std::string, int>& status) override;

@@ -56,6 +56,24 @@ TEST(AchievementTest, ReportsAddUpKeepTheBestOrResetAndStopAtTheTarget) {
     EXPECT_THROW(unknown.UpdateStatus({{"k", 1}}), std::invalid_argument);
 }
 
+TEST(AchievementTest, ARecordCountsIntoItselfAfterACopyOrAMoveAndFollowsAChangedStrategy) {
+    using S = Achievement::Strategy;
+    Achievement first = Mission("earn_coins", S::INCREMENTAL, 0, {1000});
+    first.UpdateStatus({{"earn_coins", 100}});
+    Achievement copy = first;
+    copy.UpdateStatus({{"earn_coins", 100}});
+    EXPECT_EQ(first.currentValue, 100);
+    EXPECT_EQ(copy.currentValue, 200);
+    std::vector<Achievement> slots{first};
+    slots[0].UpdateStatus({{"earn_coins", 1}});
+    for (int grow = 0; grow < 8; ++grow) slots.push_back(copy);
+    slots[0].UpdateStatus({{"earn_coins", 1}});
+    EXPECT_EQ(slots[0].currentValue, 102);
+    first.strategy = S::NONINCREMENTAL;
+    first.UpdateStatus({{"earn_coins", 50}});
+    EXPECT_EQ(first.currentValue, 100) << "the best single report counts now";
+}
+
 TEST(AchievementTest, TheStreakDayPicksTargetAndRewardAndShortListsUseTheirLast) {
     Achievement mission = Mission("serve_customer", Achievement::Strategy::INCREMENTAL, 0, {5, 6, 7, 8, 9, 10, 11});
     mission.dayIndex = 9;
