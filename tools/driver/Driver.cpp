@@ -109,6 +109,8 @@ Driver::Driver(app::Options options, std::string selfPath, std::vector<std::stri
         {"ledger", &Driver::Ledger},
         {"expect-sprite", &Driver::ExpectSprite},
         {"expect-pref-has", &Driver::ExpectPrefHas},
+        {"hold", &Driver::Hold},
+        {"release", &Driver::Release},
     };
     // clang-format on
 }
@@ -302,7 +304,7 @@ void Driver::Tap(const Command& command) {
     RunFrames(1);
 }
 
-void Driver::Swipe(const Command& command) {
+glm::vec2 Driver::DragFinger(const Command& command) {
     NeedArgs(command, 3, 3, "TARGET DX DY");
     engine::Object& target = Target(command.args[0]);
     const glm::vec2 start = Reachable(target, command.args[0]);
@@ -313,7 +315,25 @@ void Driver::Swipe(const Command& command) {
         engine::Input::PointerMove(engine::Screen::ToPixels(start + delta * (static_cast<float>(step) / kSwipeSteps)));
         RunFrames(1);
     }
-    engine::Input::PointerUp(engine::Screen::ToPixels(start + delta));
+    return start + delta;
+}
+
+void Driver::Swipe(const Command& command) {
+    const glm::vec2 end = DragFinger(command);
+    engine::Input::PointerUp(engine::Screen::ToPixels(end));
+    RunFrames(1);
+}
+
+void Driver::Hold(const Command& command) {
+    if (held_) throw CommandFailed("a finger is already down: release it first");
+    held_ = DragFinger(command);
+}
+
+void Driver::Release(const Command& command) {
+    NeedArgs(command, 0, 0, "");
+    if (!held_) throw CommandFailed("no finger is down");
+    engine::Input::PointerUp(engine::Screen::ToPixels(*held_));
+    held_.reset();
     RunFrames(1);
 }
 

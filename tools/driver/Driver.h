@@ -78,6 +78,11 @@ private:
     void Shot(const Command& command);
     void Tap(const Command& command);
     void Swipe(const Command& command);
+    // Presses on the target and moves the finger by DX, DY; returns where it rests.
+    glm::vec2 DragFinger(const Command& command);
+    // A drag that keeps the finger down where it ends, until `release`.
+    void Hold(const Command& command);
+    void Release(const Command& command);
     void Type(const Command& command);
     void Back(const Command& command);
     void Pref(const Command& command);
@@ -156,6 +161,8 @@ private:
     bool watchingTappables_ = false;
     std::map<std::string, std::string> watchedFaults_;
     std::map<std::string, std::string> lastTappableLook_;
+    // Where the finger of `hold` rests, in canvas units, until `release`.
+    std::optional<glm::vec2> held_;
 };
 
 }  // namespace driver

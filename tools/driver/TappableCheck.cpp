@@ -93,7 +93,8 @@ void Collect(Object& object, std::map<const Object*, engine::Rect>& areas, std::
         area->second.min = glm::min(area->second.min, bounds.min);
         area->second.max = glm::max(area->second.max, bounds.max);
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), areas, order);
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (!engine::Canvas::OwnTurn(object.Child(i))) Collect(object.Child(i), areas, order);
 }
 
 // The centre and the corners of the finger-sized square at the centre of the area, a unit inside.

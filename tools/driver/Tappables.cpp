@@ -28,7 +28,8 @@ void CollectSilent(const engine::Object& object, std::vector<std::string>& silen
     const auto* button = object.Get<engine::Button>();
     if (button && button->IsInteractable() && !object.Get<shell::ButtonType>() && Showing(object))
         silent.push_back(object.Path());
-    for (size_t i = 0; i < object.ChildCount(); ++i) CollectSilent(object.Child(i), silent);
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (!engine::Canvas::OwnTurn(object.Child(i))) CollectSilent(object.Child(i), silent);
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ void Print(const Object& object, int depth, std::string& out) {
     if (std::string kinds = Kinds(object); !kinds.empty()) out += " [" + kinds + "]";
     if (auto* text = object.Get<engine::Text>()) out += fmt::format(" \"{}\"", text->text);
     out += " " + RectText(object) + "\n";
-    for (size_t i = 0; i < object.ChildCount(); ++i) Print(object.Child(i), depth + 1, out);
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (!engine::Canvas::OwnTurn(object.Child(i))) Print(object.Child(i), depth + 1, out);
 }
 
 }  // namespace

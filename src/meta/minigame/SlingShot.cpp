@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/SortingLayers.h"
 #include "shell/sound/SoundManagerWwise.h"
 
 namespace meta {
@@ -71,6 +72,8 @@ void SlingShot::Start() {
     ShowImage(0);
     gm = GetObject().FindInParents<MiniGameManager>();
     if (gm) throwSpeed = gm->throwSpeed / 1000;
+    // The aim stays over everything the cube may fly past, its trails included.
+    if (trajectoryLineRenderer) trajectoryLineRenderer->sortingLayerName = engine::SortingLayers::kMenuLayer;
     if (leftSlingshotOrigin && rightSlingshotOrigin) {
         const glm::vec2 middle = (WorldUnits(*leftSlingshotOrigin) + WorldUnits(*rightSlingshotOrigin)) * 0.5f;
         slingshotMiddleVector = {middle.x, middle.y, 0};

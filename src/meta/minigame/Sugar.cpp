@@ -35,6 +35,8 @@ void Sugar::Awake() {
             image->SetSprite(spriteList[static_cast<size_t>(pick)].value);
     }
     SetTrailEnabled(false);
+    // Over the glass, the creature and the flies that a cube flies past.
+    if (auto* trail = Trail()) trail->sortingLayerName = engine::SortingLayers::kForeground;
     if (auto* body = GetObject().Get<engine::Rigidbody2D>()) body->SetKinematic(true);
     State = SugarState::BeforeThrown;
     canvas = GetObject().FindInParents<engine::Canvas>();
@@ -55,8 +57,13 @@ void Sugar::OnDisable() {
     stepping = false;
 }
 
+engine::TrailRenderer* Sugar::Trail() const {
+    auto* holder = MiniGameManager::TrailOf(GetObject());
+    return holder ? holder->Get<engine::TrailRenderer>() : nullptr;
+}
+
 void Sugar::SetTrailEnabled(bool enabled) {
-    if (auto* holder = MiniGameManager::TrailOf(GetObject())) holder->Get<engine::TrailRenderer>()->SetEnabled(enabled);
+    if (auto* trail = Trail()) trail->SetEnabled(enabled);
 }
 
 void Sugar::OnThrow() {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Canvas;
+class TrailRenderer;
 }  // namespace engine
 
 namespace meta {
@@ -44,6 +45,7 @@ protected:
 
 private:
     void FixedStep();
+    engine::TrailRenderer* Trail() const;
     void SetTrailEnabled(bool enabled);
 
     bool stepping = false;

@@ -54,6 +54,7 @@ void ShineEffectScript::Describe(engine::Fields<ShineEffectScript>& fields) {
 }
 
 void ShineEffectScript::Start() {
+    shineLocationParameterID = engine::Shine::PropertyToID(engine::Shine::kLocationProperty);
     spriteRenderer = GetObject().Get<engine::Image>();
     spriteMaterial = GetObject().Get<engine::Shine>();
     if (spriteMaterial) spriteMaterial->placed = true;
@@ -61,7 +62,7 @@ void ShineEffectScript::Start() {
 
 void ShineEffectScript::OnDisable() {
     StopShine();
-    if (spriteMaterial) spriteMaterial->location = 0;
+    if (spriteMaterial) spriteMaterial->SetFloat(shineLocationParameterID, 0);
 }
 
 void ShineEffectScript::StartShine(float delay) {
@@ -81,7 +82,7 @@ float ShineEffectScript::ShineCurve(float lerpProgress) {
 
 void ShineEffectScript::PlaceBand(float location) {
     shinePositon = location;
-    if (spriteMaterial) spriteMaterial->location = location;
+    if (spriteMaterial) spriteMaterial->SetFloat(shineLocationParameterID, location);
 }
 
 Routine ShineEffectScript::StartShineCoroutine(float dealay) {

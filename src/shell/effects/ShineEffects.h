@@ -28,7 +28,7 @@ private:
 
 // Sweeps the shine band of its picture from one edge to the other along a smooth curve, a set
 // number of times or for ever, with a pause before each sweep. The band is the engine's Shine
-// over the same image, placed by this component.
+// over the same image, placed by this component through its "_ShineLocation" property.
 class ShineEffectScript : public engine::Component {
 public:
     static void Describe(engine::Fields<ShineEffectScript>& fields);
@@ -55,6 +55,7 @@ private:
     float shinePositon = 0;
     engine::RoutineHandle shineRoutine;
     engine::Ref<engine::Image> spriteRenderer;
+    int shineLocationParameterID = -1;
     bool loop = false;
     int shineRepeats = 1;
     float shineSpeed = 1;

@@ -7,7 +7,11 @@ namespace shell {
 
 void TextUtil::SetText(engine::Text& textComponent, std::string text) {
     engine::Object& object = textComponent.GetObject();
-    if (!object.Get<engine::LocalizedText>()) object.Add<engine::LocalizedText>();
+    if (!object.Get<engine::LocalizedText>()) {
+        auto& localize = object.Add<engine::LocalizedText>();
+        localize.term.value = engine::Localization::kNoTerm;
+        localize.SetSecondaryTerm(kFontTerm);
+    }
     if (engine::Localization::IsRightToLeft())
         text = engine::Localization::FixRightToLeft(text, kRightToLeftLineLength);
     textComponent.SetText(std::move(text));

@@ -12,9 +12,11 @@ namespace shell {
 class TextUtil {
 public:
     static constexpr int kRightToLeftLineLength = 20;
+    // The font term of the game's texts: each language's translation names its family.
+    static constexpr const char* kFontTerm = "CarterOne";
 
-    // Gives the text a localised-text component without a term when it has none, so that it
-    // follows language changes without being translated, then sets the text.
+    // Gives the text, when it has none, a localised-text component with the font term and no term
+    // to translate, so that it takes the language's font without being translated; then sets it.
     static void SetText(engine::Text& textComponent, std::string text);
 };
 

@@ -9,6 +9,7 @@ namespace shell {
 ENGINE_TYPE(MenuScreen);
 
 void MenuScreen::Awake() {
+    rectXfm = GetObject();
     canvasGroup = GetObject().Get<engine::CanvasGroup>();
     if (!canvasGroup) canvasGroup = GetObject().Add<engine::CanvasGroup>();
     canvasGroup->alpha = 0;
@@ -26,6 +27,7 @@ void MenuScreen::OnDestroy() {
 }
 
 void MenuScreen::CancelFade() {
+    posTween.Kill();
     if (!alphaTween.Active()) return;
     alphaTween.Kill();
     FadeCancelled.Raise(this);

@@ -33,6 +33,8 @@ public:
     virtual void OnHide() {}
 
     engine::CanvasGroup& CanvasGroup() const { return *canvasGroup; }
+    // The screen's own rectangle, for a subclass that slides the screen as it shows or hides.
+    engine::Object* RectXfm() const { return rectXfm.Get(); }
     bool IsFading() const { return alphaTween.Active(); }
     // A screen that answers the back key itself (the mini-game pauses on it); the stack leaves it be.
     bool AnswersBackKey() const { return answersBackKey; }
@@ -41,12 +43,16 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
+    // A movement of the screen that a subclass may run; every show and hide cuts it short.
+    engine::Tween posTween;
+
 private:
     void SetInteractable(bool interactable);
     void CancelFade();
     void StopParticles();
 
     engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::Object> rectXfm;
     engine::Tween alphaTween;
     bool answersBackKey = false;
 };

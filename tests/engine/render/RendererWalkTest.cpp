@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/animation/LineRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
@@ -48,6 +51,23 @@ protected:
         return drawn;
     }
 
+    // Red channels in the order they first appear, whatever the shapes.
+    std::vector<int> FirstSeen() {
+        Scenes::LoadNow("Walk");
+        Renderer::Collect(list);
+        std::vector<int> seen;
+        for (const auto& vertex : list.Vertices())
+            if (std::find(seen.begin(), seen.end(), vertex.color.r) == seen.end()) seen.push_back(vertex.color.r);
+        return seen;
+    }
+    static LineRenderer& Line(Object& parent, const std::string& layer, uint8_t red) {
+        auto& line = parent.AddChild("Line").Add<LineRenderer>();
+        line.points = {{-50, 0}, {50, 0}};
+        line.color = Color::FromBytes(red, 0, 0);
+        line.sortingLayerName = layer;
+        return line;
+    }
+
     std::function<void(Object&)> build;
     DrawList list;
 };
@@ -73,6 +93,42 @@ TEST_F(RendererWalkTest, DrawsDepthFirstInSiblingOrderAndCanvasesBySortingOrder)
     std::vector<int> order;
     for (auto [red, alpha] : Drawn()) order.push_back(red);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 9}));
+}
+
+TEST_F(RendererWalkTest, SortingLayersComeBeforeOrdersAndLinesDrawApartInTheirLayersTurn) {
+    build = [](Object& root) {
+        Object& menu = Canvas(root, "Menu", 50);
+        Picture(menu, "Menu picture", 1);
+        Object& faded = menu.AddChild("Faded");
+        faded.Add<CanvasGroup>().alpha = 0.5f;
+        Line(faded, "MenuLayer", 7);
+        Object& window = Canvas(faded, "Window", -1);  // nested, but in a turn of its own
+        window.Get<engine::Canvas>()->overrideSorting = true;
+        window.Get<engine::Canvas>()->sortingLayerName = "Overlay";
+        Picture(window, "Window picture", 8);
+        Line(menu, "", 4);  // no layer of its own: in scene order
+        Picture(Canvas(root, "Front", 100), "Front picture", 2);
+        Object& effects = Canvas(root, "Effects", -5);
+        effects.Get<engine::Canvas>()->sortingLayerName = "Foreground";
+        Picture(effects, "Effect", 3);
+        Object& top = Canvas(root, "Top", 0);
+        top.Get<engine::Canvas>()->sortingLayerName = "Overlay";
+        Picture(top, "Top picture", 9);
+        Object& off = Canvas(root, "Off", 0);
+        Line(off, "MenuLayer", 96);
+        off.SetActive(false);
+    };
+    EXPECT_EQ(FirstSeen(), (std::vector<int>{1, 4, 2, 3, 7, 8, 9}));
+    // What draws apart keeps the fade of the group above it, and draws once.
+    for (int red : {7, 8}) {
+        const auto drawn = std::find_if(list.Vertices().begin(), list.Vertices().end(),
+                                        [red](const auto& vertex) { return vertex.color.r == red; });
+        ASSERT_NE(drawn, list.Vertices().end());
+        EXPECT_NEAR(drawn->color.a, 128, 1) << red;
+    }
+    EXPECT_EQ(std::count_if(list.Vertices().begin(), list.Vertices().end(),
+                            [](const auto& vertex) { return vertex.color.r == 8; }),
+              4);
 }
 
 TEST_F(RendererWalkTest, AlphaGroupsMultiplyAndAnEmptyGroupCutsItsSubtree) {

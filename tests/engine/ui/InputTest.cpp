@@ -72,6 +72,27 @@ TEST_F(InputTest, TopmostGraphicTakesThePointerWhateverItsAlpha) {
     EXPECT_EQ(Input::Hit({900, 0}), nullptr);
 }
 
+TEST_F(InputTest, LayersOrderTheCanvasesAndANestedCanvasMayTakeATurnOfItsOwn) {
+    Object& effects = AddCanvas("Effects", -100);
+    effects.Get<Canvas>()->sortingLayerName = "Foreground";
+    Box(effects, "Trail", {0, 0}, {600, 600});
+    Box(AddCanvas("Later", 100), "Default", {0, 0}, {700, 700});
+    Object& window = Box(*canvas, "Window", {0, 0}, {400, 400});
+    auto& own = window.Add<Canvas>();
+    own.overrideSorting = true;
+    own.sortingLayerName = "MenuLayer";
+    Box(window, "Button", {0, 0}, {100, 100});
+    Frame();
+    // The menu layer over the foreground over every default canvas, whatever their orders; the
+    // window's own canvas is met once, in its own turn.
+    EXPECT_EQ(Names(Input::HitAll({0, 0})), (std::vector<std::string>{"Button", "Window", "Trail", "Default"}));
+    own.overrideSorting = false;
+    EXPECT_EQ(Names(Input::HitAll({0, 0})), (std::vector<std::string>{"Trail", "Default", "Button", "Window"}));
+    own.overrideSorting = true;
+    canvas->Add<CanvasGroup>().blocksRaycasts = false;  // still answers to the groups above it
+    EXPECT_EQ(Names(Input::HitAll({0, 0})), (std::vector<std::string>{"Trail", "Default"}));
+}
+
 TEST_F(InputTest, GroupThatDoesNotBlockLetsPointersThrough) {
     Object& under = Box(*canvas, "Under", {0, 0}, {400, 400});
     Object& panel = Box(*canvas, "Panel", {0, 0}, {400, 400});

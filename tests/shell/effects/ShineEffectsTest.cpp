@@ -26,6 +26,22 @@ protected:
     }
 };
 
+TEST_F(ShineTest, TheBandIsPlacedThroughItsLocationPropertyById) {
+    Object& picture = Build(R"(<Object name="Badge"><Image/><Shine placed="true"/></Object>)");
+    auto& band = *picture.Get<engine::Shine>();
+    const int location = engine::Shine::PropertyToID("_ShineLocation");
+    EXPECT_EQ(engine::Shine::PropertyToID("_ShineLocation"), location);
+    const int other = engine::Shine::PropertyToID("_ShineWobble");
+    EXPECT_NE(other, location);
+    band.SetFloat(location, 0.3f);
+    band.SetFloat(other, 0.9f);  // the band has no such property
+    band.SetFloat(-1, 0.9f);
+    EXPECT_FLOAT_EQ(band.location, 0.3f);
+    EXPECT_FLOAT_EQ(band.GetFloat(location), 0.3f);
+    EXPECT_EQ(band.GetFloat(other), 0);
+    EXPECT_FLOAT_EQ(band.Progress(0), 0.3f);
+}
+
 TEST_F(ShineTest, TheCurveIsSymmetricAndFlatAtTheEdges) {
     EXPECT_FLOAT_EQ(ShineEffectScript::ShineCurve(0), 0);
     EXPECT_FLOAT_EQ(ShineEffectScript::ShineCurve(0.5f), 0.5f);

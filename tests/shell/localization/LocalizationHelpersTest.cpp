@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/Localization.h"
 #include "engine/text/LocalizedText.h"
 #include "shell/localization/QuorvexLocalizationManager.h"
@@ -68,9 +69,14 @@ TEST_F(LocalizationHelpersTest, SetTextKeepsItsTextAcrossLanguagesAndReadsRightT
     engine::Text& label = AddText();
     TextUtil::SetText(label, "Mara 12");
     TextUtil::SetText(label, "Mara 13");
-    EXPECT_EQ(label.GetObject().GetAll<engine::LocalizedText>().size(), 1u);
+    const auto added = label.GetObject().GetAll<engine::LocalizedText>();
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0]->term.value, "<none>");
+    EXPECT_EQ(added[0]->secondaryTerm.value, "CarterOne");
+    EXPECT_EQ(label.font, engine::Fonts::kLatin);
     Localization::SetLanguage("Arabic");
-    EXPECT_EQ(label.GetText(), "Mara 13");  // not translated away
+    EXPECT_EQ(label.GetText(), "Mara 13");          // not translated away
+    EXPECT_EQ(label.font, engine::Fonts::kArabic);  // but drawn in the language's font
     TextUtil::SetText(label, "Mara 14");
     EXPECT_EQ(label.GetText(), Localization::FixRightToLeft("Mara 14", TextUtil::kRightToLeftLineLength));
     EXPECT_NE(label.GetText(), "Mara 14");

@@ -7,7 +7,7 @@ namespace engine {
 ENGINE_TYPE(LineRenderer);
 
 void LineRenderer::Describe(Fields<LineRenderer>& fields) {
-    fields.Inherit<Graphic>();
+    fields.Inherit<LayeredGraphic>();
     fields("points", &LineRenderer::points)("width", &LineRenderer::width)("gradient", &LineRenderer::gradient);
     fields("roundCaps", &LineRenderer::roundCaps)("worldSpace", &LineRenderer::worldSpace);
 }

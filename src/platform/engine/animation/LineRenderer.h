@@ -5,13 +5,14 @@
 
 #include "ParticleValues.h"
 #include "Polyline.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/LayeredGraphic.h"
 
 namespace engine {
 
 // Draws a line through `points`, in the object's local units unless `worldSpace`, `width` wide,
-// tinted by `gradient` from its start (0) to its end (1) and by the graphic's colour.
-class LineRenderer : public Graphic {
+// tinted by `gradient` from its start (0) to its end (1) and by the graphic's colour. It may draw
+// on a sorting layer of its own (LayeredGraphic).
+class LineRenderer : public LayeredGraphic {
 public:
     std::vector<glm::vec2> points;
     float width = 8;

@@ -11,7 +11,7 @@ namespace engine {
 ENGINE_TYPE(TrailRenderer);
 
 void TrailRenderer::Describe(Fields<TrailRenderer>& fields) {
-    fields.Inherit<Graphic>();
+    fields.Inherit<LayeredGraphic>();
     fields("time", &TrailRenderer::time)("minVertexDistance", &TrailRenderer::minVertexDistance);
     fields("startWidth", &TrailRenderer::startWidth)("endWidth", &TrailRenderer::endWidth);
     fields("gradient", &TrailRenderer::gradient)("roundCaps", &TrailRenderer::roundCaps);

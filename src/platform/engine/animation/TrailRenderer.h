@@ -5,14 +5,15 @@
 
 #include "ParticleValues.h"
 #include "Polyline.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/LayeredGraphic.h"
 
 namespace engine {
 
 // Leaves a point wherever its object has moved `minVertexDistance` canvas units since the last one,
 // and forgets points older than `time` seconds. The ribbon is `startWidth` wide at the object and
-// `endWidth` at its oldest point, tinted by `gradient` from the object (0) to the tail (1).
-class TrailRenderer : public Graphic {
+// `endWidth` at its oldest point, tinted by `gradient` from the object (0) to the tail (1). It may
+// draw on a sorting layer of its own (LayeredGraphic).
+class TrailRenderer : public LayeredGraphic {
 public:
     float time = 0.5f;
     float minVertexDistance = 8;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayeredGraphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
@@ -59,7 +61,10 @@ Rect WorldBounds(const Object& object) {
     return bounds;
 }
 
-void Visit(const Object& object, DrawList& list, float alpha) {
+// Whether graphics on layers of their own wait for their layer's turn or draw where they are found.
+enum class Apart { Wait, InPlace };
+
+void Visit(const Object& object, DrawList& list, float alpha, Apart apart) {
     if (!object.ActiveInHierarchy()) return;
     if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
     if (alpha <= 0) return;  // a faded-out group draws nothing below it
@@ -72,13 +77,57 @@ void Visit(const Object& object, DrawList& list, float alpha) {
     if (!mask || mask->showGraphic) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
-            if (graphic && graphic->Enabled() && !graphic->DestroyRequested()) graphic->Populate(list, alpha);
+            if (!graphic || !graphic->Enabled() || graphic->DestroyRequested()) continue;
+            if (apart == Apart::Wait && graphic->DrawsApart()) continue;
+            graphic->Populate(list, alpha);
         }
     }
     if (clips) list.PushClip(WorldBounds(object));
-    for (size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), list, alpha);
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        const Object& child = object.Child(i);
+        if (apart == Apart::Wait && Canvas::OwnTurn(child)) continue;
+        Visit(child, list, alpha, apart);
+    }
     if (mask) list.PopMask();
     if (clips) list.PopClip();
+}
+
+// One step of the frame: a whole canvas, or a graphic drawn apart on its own layer.
+struct DrawStep {
+    int layer = 0;
+    int order = 0;
+    const Canvas* canvas = nullptr;
+    LayeredGraphic* graphic = nullptr;
+    float alpha = 1;
+};
+
+// The product of the alpha groups at and above an object.
+float GroupAlpha(const Object* object) {
+    float alpha = 1;
+    for (const Object* at = object; at; at = at->Parent())
+        if (const auto* group = at->Get<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
+    return alpha;
+}
+
+// The canvases and the graphics drawn apart, in drawing order: layer, then sorting order, then
+// canvases before graphics and each in scene order.
+std::vector<DrawStep> DrawingSteps(const std::vector<Canvas*>& canvases) {
+    std::vector<DrawStep> steps;
+    for (const Canvas* canvas : canvases) {
+        // A nested canvas in a turn of its own keeps the fade of the groups above it.
+        const float alpha = GroupAlpha(canvas->GetObject().Parent());
+        if (alpha > 0) steps.push_back({canvas->SortingLayer(), canvas->sortingOrder, canvas, nullptr, alpha});
+    }
+    for (LayeredGraphic* graphic : LayeredGraphic::All()) {
+        if (!graphic->DrawsApart() || !graphic->Enabled() || graphic->DestroyRequested()) continue;
+        const Object& object = graphic->GetObject();
+        if (!object.ActiveInHierarchy()) continue;
+        if (std::ranges::find(canvases, Canvas::Outermost(object)) == canvases.end()) continue;  // not on screen
+        const float alpha = GroupAlpha(&object);
+        if (alpha > 0) steps.push_back({graphic->SortingLayer(), graphic->sortingOrder, nullptr, graphic, alpha});
+    }
+    std::ranges::stable_sort(steps, {}, [](const DrawStep& step) { return std::pair(step.layer, step.order); });
+    return steps;
 }
 
 SDL_Rect ClipInPixels(const Rect& clip) {
@@ -198,15 +247,19 @@ Window* Renderer::Target() {
 }
 
 void Renderer::CollectObject(const Object& object, DrawList& list, float alpha) {
-    Visit(object, list, alpha);
+    Visit(object, list, alpha, Apart::InPlace);
 }
 
 void Renderer::Collect(DrawList& list) {
     list.Clear();
     Sprites::MatchScale(Screen::Scale());
-    for (Canvas* canvas : Canvas::InDrawingOrder()) {
-        canvas->FitToScreen();
-        Visit(canvas->GetObject(), list, 1);
+    const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
+    for (Canvas* canvas : canvases) canvas->FitToScreen();
+    for (const DrawStep& step : DrawingSteps(canvases)) {
+        if (step.canvas)
+            Visit(step.canvas->GetObject(), list, step.alpha, Apart::Wait);
+        else
+            step.graphic->Populate(list, step.alpha);
     }
 }
 

@@ -11,8 +11,9 @@ class Window;
 class Object;
 
 // Walks the enabled canvases in drawing order, depth-first in sibling order, skipping inactive
-// subtrees, multiplying alpha groups and applying masks; graphics fill one draw list, which goes
-// to the window in as few draw calls as texture and clip changes allow.
+// subtrees, multiplying alpha groups and applying masks; lines and trails on sorting layers of their
+// own draw in their layer's turn instead. Graphics fill one draw list, which goes to the window in
+// as few draw calls as texture and clip changes allow.
 class Renderer {
 public:
     // Hooks drawing into the frame's draw phase, onto this window.

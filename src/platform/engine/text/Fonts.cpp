@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include <algorithm>
+
 #include <array>
 
 #include "engine/assets/Assets.h"
@@ -33,8 +35,17 @@ std::string_view Fonts::ForLanguage(std::string_view language) {
     return kLatin;
 }
 
+namespace {
+
+constexpr std::array<std::string_view, 4> kAll = {Fonts::kLatin, Fonts::kCyrillic, Fonts::kKorean, Fonts::kArabic};
+
+}  // namespace
+
+bool Fonts::Ships(std::string_view family) {
+    return std::ranges::find(kAll, family) != kAll.end();
+}
+
 std::string Fonts::WithFallbacks(std::string_view family) {
-    static constexpr std::array<std::string_view, 4> kAll = {kLatin, kCyrillic, kKorean, kArabic};
     std::string list(family);
     for (std::string_view other : kAll)
         if (other != family) list.append(",").append(other);

@@ -20,6 +20,8 @@ public:
     static std::string Folder();
     // Which family draws text of no script of its own (digits, punctuation, Latin) in a language.
     static std::string_view ForLanguage(std::string_view language);
+    // Whether a family is one of the shipped ones.
+    static bool Ships(std::string_view family);
     // A family first, then every other shipped one, as a fallback list.
     static std::string WithFallbacks(std::string_view family);
     // Bumped when the folder changes, so that cached layouts know to redo.

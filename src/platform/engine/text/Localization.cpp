@@ -157,7 +157,7 @@ void Localization::LoadTermFile(std::string_view path) {
     const Node root = ParseXml(*bytes, Assets::Describe(path));
     if (root.tag != "Terms") throw LoadError(root, "a term file's root element must be <Terms>");
     for (const auto& element : root.children) ReadTerm(element);
-    AssetNames::SetChecker(TermTag::kKind, [](std::string_view key) { return HasTerm(key); });
+    AssetNames::SetChecker(TermTag::kKind, [](std::string_view key) { return key == kNoTerm || HasTerm(key); });
 }
 
 void Localization::Clear() {

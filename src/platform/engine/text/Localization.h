@@ -30,6 +30,9 @@ struct MissingTranslation {
 // by a locale ("de_AT.UTF-8").
 class Localization {
 public:
+    // The term of a localised text that shows its own text untranslated.
+    static constexpr std::string_view kNoTerm = "<none>";
+
     static std::span<const Language> Languages();
     // Null when the name is no language of the game.
     static const Language* Find(std::string_view language);

@@ -29,7 +29,8 @@ std::string Format(const std::string& pattern, const std::vector<std::string>& a
 }  // namespace
 
 void LocalizedText::Describe(Fields<LocalizedText>& fields) {
-    fields("term", &LocalizedText::term)("arguments", &LocalizedText::arguments)("language", &LocalizedText::language);
+    fields("term", &LocalizedText::term)("secondaryTerm", &LocalizedText::secondaryTerm);
+    fields("arguments", &LocalizedText::arguments)("language", &LocalizedText::language);
     fields.Call("SetTerm", &LocalizedText::SetTerm).Call("Refresh", &LocalizedText::Refresh);
 }
 
@@ -38,22 +39,33 @@ void LocalizedText::SetTerm(std::string key) {
     Refresh();
 }
 
+void LocalizedText::SetSecondaryTerm(std::string key) {
+    secondaryTerm.value = std::move(key);
+    Refresh();
+}
+
 void LocalizedText::SetArguments(std::vector<std::string> values) {
     arguments = std::move(values);
     Refresh();
 }
 
+std::string LocalizedText::TranslationOf(const TermName& key) const {
+    return language.empty() ? Localization::Translate(key.value) : Localization::Translate(key.value, language);
+}
+
 void LocalizedText::Refresh() {
-    if (term.Empty()) return;
+    if (!Translates() && secondaryTerm.Empty()) return;
     Text* text = GetObject().Get<Text>();
     if (!text) {
         Log::Error("LocalizedText on {}: the object has no Text", GetObject().Path());
         return;
     }
+    // Without the font term (texts not loaded yet) the text keeps the language's own font.
+    if (!secondaryTerm.Empty())
+        text->font = Localization::HasTerm(secondaryTerm.value) ? TranslationOf(secondaryTerm) : std::string();
+    if (!Translates()) return;
     text->language = language;
-    const std::string translated =
-        language.empty() ? Localization::Translate(term.value) : Localization::Translate(term.value, language);
-    text->SetText(Format(translated, arguments, term.value));
+    text->SetText(Format(TranslationOf(term), arguments, term.value));
 }
 
 void LocalizedText::OnEnable() {

@@ -18,6 +18,7 @@ void Text::Describe(Fields<Text>& fields) {
     fields("text", &Text::text)("fontSize", &Text::fontSize)("minFontSize", &Text::minFontSize);
     fields("align", &Text::align)("weight", &Text::weight)("wrap", &Text::wrap)("shrinkToFit", &Text::shrinkToFit);
     fields("outlineColor", &Text::outlineColor)("outlineWidth", &Text::outlineWidth)("language", &Text::language);
+    fields("font", &Text::font);
     fields.Call("SetText", &Text::SetText);
 }
 
@@ -50,6 +51,7 @@ Text::Key Text::CurrentKey() const {
     key.style.outline = outlineColor;
     key.style.outlineWidth = outlineWidth;
     key.style.language = language.empty() ? Localization::CurrentCode() : language;
+    if (Fonts::Ships(font)) key.style.family = font;
     key.style.rightToLeft = Localization::IsRightToLeft();
     key.box = GetObject().LocalRect().Size();
     key.fonts = Fonts::Generation();

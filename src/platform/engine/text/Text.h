@@ -29,6 +29,9 @@ public:
     float outlineWidth = 0;
     // Lays the text out as this language ("ar", "ja"); empty follows the game's current language.
     std::string language;
+    // The shipped family (Fonts) that draws it where the language's own would; empty, or a family
+    // the game does not ship, takes the language's.
+    std::string font;
 
     Text();
     ~Text() override;

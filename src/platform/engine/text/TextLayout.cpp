@@ -241,7 +241,7 @@ TextLayout::TextLayout(const std::string& source, const TextStyle& style, glm::v
     pango_context_set_base_dir(s.context.get(), style.rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
 
     s.layout.reset(pango_layout_new(s.context.get()));
-    const std::string_view family = Fonts::ForLanguage(style.language);
+    const std::string_view family = style.family.empty() ? Fonts::ForLanguage(style.language) : style.family;
     s.font = pango_font_description_new();
     pango_font_description_set_family(s.font, Fonts::WithFallbacks(family).c_str());
     pango_font_description_set_weight(s.font, WeightOf(style_.weight));

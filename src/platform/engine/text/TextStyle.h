@@ -23,6 +23,8 @@ struct TextStyle {
     float outlineWidth = 0;
     // Picks the fonts of text in no particular script (digits, Latin in a Korean text).
     std::string language = "en";
+    // A shipped family that draws such text instead of the language's own; empty takes the language's.
+    std::string family;
     // The direction of paragraphs that start with no letter of either direction.
     bool rightToLeft = false;
 

@@ -73,34 +73,41 @@ void Dropdown::OnClick(const PointerEvent&) {
 
 void Dropdown::Show() {
     if (Shown() || options.empty()) return;
-    Object& overlay = SceneRoot(GetObject()).AddChild(GetObject().Name() + " List");
-    overlay.Add<Canvas>().sortingOrder = kOverlayOrder;
+    Object& overlay = CreateDropdownList(list);
     overlay_ = overlay;
-    Object& blocker = overlay.AddChild("Blocker");
-    Stretch(blocker);
-    blocker.Add<HitArea>().color = Color{0, 0, 0, 0};
-    blocker.Add<DropdownBlocker>().owner = this;
     backListener_ = Input::OnBack.Add(
         [this] {
             Hide();
             Input::ConsumeBack();
         },
         LifeFlag());
-    Object& content = BuildList(overlay);
+    Object& content = content_ ? *content_ : overlay;
     items_.clear();
     for (int i = 0; i < static_cast<int>(options.size()); ++i) items_.emplace_back(BuildItem(content, i));
 }
 
-Object& Dropdown::BuildList(Object& overlay) {
-    Object& panel = list.Empty() ? overlay.AddChild("List")
-                                 : SceneFiles::Instantiate(SceneFiles::RequireTemplate(list.value), overlay);
+Object& Dropdown::CreateDropdownList(const TemplateName& listTemplate) {
+    Object& overlay = SceneRoot(GetObject()).AddChild(GetObject().Name() + " List");
+    overlay.Add<Canvas>().sortingOrder = kOverlayOrder;
+    Object& blocker = overlay.AddChild("Blocker");
+    Stretch(blocker);
+    blocker.Add<HitArea>().color = Color{0, 0, 0, 0};
+    blocker.Add<DropdownBlocker>().owner = this;
+    content_ = BuildList(overlay, listTemplate);
+    return overlay;
+}
+
+Object& Dropdown::BuildList(Object& overlay, const TemplateName& listTemplate) {
+    Object& panel = listTemplate.Empty()
+                        ? overlay.AddChild("List")
+                        : SceneFiles::Instantiate(SceneFiles::RequireTemplate(listTemplate.value), overlay);
     // Hang the list from this control's bottom-left corner, as wide as the control; when the
     // window has no room below for it, stand it on the control's top-left corner instead.
     const auto corners = GetObject().WorldCorners();
     Transform& transform = panel.Edit();
     transform.anchorMin = transform.anchorMax = glm::vec2(0.5f);
     transform.size.x = corners[3].x - corners[0].x;
-    if (list.Empty()) transform.size.y = kPlainItemHeight * static_cast<float>(options.size());
+    if (listTemplate.Empty()) transform.size.y = kPlainItemHeight * static_cast<float>(options.size());
     const float windowEdge = Screen::CanvasSize().y * 0.5f;
     const float roomBelow = corners[0].y + windowEdge, roomAbove = windowEdge - corners[1].y;
     const bool below = transform.size.y <= roomBelow || roomBelow >= roomAbove;
@@ -143,6 +150,7 @@ void Dropdown::Hide() {
     items_.clear();
     if (overlay_) Destroy(*overlay_);
     overlay_.Reset();
+    content_.Reset();
 }
 
 }  // namespace engine

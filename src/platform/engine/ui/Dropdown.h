@@ -10,12 +10,13 @@
 
 namespace engine {
 
-// Tapped, opens a list of `options` on an overlay canvas above every other, under itself: the
-// `list` template (whose "Content" child holds the items, else itself) with one `item` template
-// per option, whose first text shows the option. Tapping an item picks it; tapping elsewhere closes.
+// Tapped, opens a list of `options` on an overlay canvas above every other of the default sorting
+// layer, under itself: the `list` template (whose "Content" child holds the items, else itself)
+// with one `item` template per option, whose first text shows the option. Tapping an item picks
+// it; tapping elsewhere closes.
 class Dropdown : public Selectable, public ClickHandler {
 public:
-    // Above every canvas of the game, so the open list covers everything.
+    // Above every canvas of its layer, so the open list covers the screens it opens on.
     static constexpr int kOverlayOrder = 30000;
     static constexpr float kPlainItemHeight = 110;
 
@@ -42,13 +43,18 @@ protected:
     void OnEnable() override;
     void Start() override { SetValueWithoutNotify(value); }
     void OnDisable() override;
+    // Makes the open list's overlay (a root canvas, with its tap catcher and the list from the
+    // template, or a plain one) and returns it; the items go in after. A subclass may place the
+    // overlay's canvas otherwise.
+    virtual Object& CreateDropdownList(const TemplateName& listTemplate);
 
 private:
-    Object& BuildList(Object& overlay);
+    Object& BuildList(Object& overlay, const TemplateName& listTemplate);
     Object& BuildItem(Object& content, int index);
     void ShowCaption();
 
     Ref<Object> overlay_;
+    Ref<Object> content_;  // where the open list's items go
     int backListener_ = 0;
     std::vector<Ref<Object>> items_;
 };

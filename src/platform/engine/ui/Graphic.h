@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/SortingLayers.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ public:
     virtual void Populate(DrawList& list, float alpha) = 0;
     // Whether a point in canvas units hits this graphic; the rectangle by default, whatever the alpha.
     virtual bool Hit(glm::vec2 canvasPoint) const;
+    // Drawn by the renderer on a sorting layer of its own rather than in its canvas's place.
+    virtual bool DrawsApart() const { return false; }
     // The tint with the alpha groups applied, as vertices take it.
     Color32 TintBytes(float alpha) const;
 };

@@ -85,12 +85,21 @@ void CollectHits(Object& object, glm::vec2 point, std::vector<Graphic*>& hits) {
     if (!object.ActiveInHierarchy() || BlocksSubtree(object, point)) return;
     for (auto* graphic : object.GetAll<Graphic>())
         if (graphic->Enabled() && graphic->raycastTarget && graphic->Hit(point)) hits.push_back(graphic);
-    for (size_t i = 0; i < object.ChildCount(); ++i) CollectHits(object.Child(i), point, hits);
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (!Canvas::OwnTurn(object.Child(i))) CollectHits(object.Child(i), point, hits);
+}
+
+// A nested canvas in a turn of its own still answers to the groups and masks above it.
+bool BlockedAbove(const Object& object, glm::vec2 point) {
+    for (const Object* at = object.Parent(); at; at = at->Parent())
+        if (BlocksSubtree(*at, point)) return true;
+    return false;
 }
 
 std::vector<Graphic*> HitsTopFirst(glm::vec2 point) {
     std::vector<Graphic*> hits;
-    for (Canvas* canvas : Canvas::InDrawingOrder()) CollectHits(canvas->GetObject(), point, hits);
+    for (Canvas* canvas : Canvas::InDrawingOrder())
+        if (!BlockedAbove(canvas->GetObject(), point)) CollectHits(canvas->GetObject(), point, hits);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }

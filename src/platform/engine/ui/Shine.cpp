@@ -4,7 +4,10 @@
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "Image.h"
 #include "engine/core/Time.h"
@@ -28,7 +31,47 @@ Mesh Surface(const Object& object) {
     return mesh;
 }
 
+// Every property name asked for, its index being its id.
+std::vector<std::string>& PropertyNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+using FloatMember = float Shine::*;
+
+struct FloatProperty {
+    std::string_view name;
+    FloatMember field;
+};
+
+constexpr std::array<FloatProperty, 1> kFloatProperties = {{{Shine::kLocationProperty, &Shine::location}}};
+
+FloatMember FloatField(int id) {
+    const auto& names = PropertyNames();
+    if (id < 0 || id >= static_cast<int>(names.size())) return nullptr;
+    for (const FloatProperty& property : kFloatProperties)
+        if (property.name == names[static_cast<size_t>(id)]) return property.field;
+    return nullptr;
+}
+
 }  // namespace
+
+int Shine::PropertyToID(std::string_view name) {
+    auto& names = PropertyNames();
+    const auto found = std::ranges::find(names, name);
+    if (found != names.end()) return static_cast<int>(found - names.begin());
+    names.emplace_back(name);
+    return static_cast<int>(names.size()) - 1;
+}
+
+void Shine::SetFloat(int id, float value) {
+    if (const FloatMember field = FloatField(id)) this->*field = value;
+}
+
+float Shine::GetFloat(int id) const {
+    const FloatMember field = FloatField(id);
+    return field ? this->*field : 0;
+}
 
 float Shine::Progress(double seconds) const {
     if (placed) return std::clamp(location, 0.0f, 1.0f);

@@ -1,6 +1,8 @@
 #pragma once
 // A bright band that sweeps across an image now and then, to make it look precious or tappable.
 
+#include <string_view>
+
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -32,6 +34,14 @@ public:
         fields("period", &Shine::period)("delay", &Shine::delay);
         fields("placed", &Shine::placed)("location", &Shine::location);
     }
+
+    // The band's float properties by id, as the effects that drive it address them: "_ShineLocation"
+    // is `location`. Ids are the same for the same name throughout a run; setting one that names no
+    // property of the band changes nothing, and reading it gives 0.
+    static constexpr std::string_view kLocationProperty = "_ShineLocation";
+    static int PropertyToID(std::string_view name);
+    void SetFloat(int id, float value);
+    float GetFloat(int id) const;
 
     void Populate(DrawList& list, float alpha) override;
     // Where the band's centre is across the sweep, 0 to 1, at a time; negative between sweeps.
