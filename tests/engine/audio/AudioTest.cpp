@@ -171,11 +171,35 @@ TEST_F(AudioTest, OnADeviceMusicCrossFadesAndEmittersStopTheirOwnSounds) {
     menu.SetActive(false);  // the emitter stops its music; the global one plays on
     EXPECT_FALSE(Audio::IsPlaying(first));
     EXPECT_TRUE(Audio::IsPlaying(second));
+    Audio::FinishDecoding();
+    EXPECT_TRUE(Audio::IsPlaying(second));
     Audio::Post("Stop_Music");
     for (int frame = 0; frame < 30; ++frame) Engine::Frame(kFrame);
     EXPECT_TRUE(Audio::IsPlaying(second));  // still fading
     for (int frame = 0; frame < 10; ++frame) Engine::Frame(kFrame);
     EXPECT_FALSE(Audio::IsPlaying(second));
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// Music is decoded on a worker and starts when its samples come; what was done to it meanwhile holds.
+TEST_F(AudioTest, MusicStoppedOrHeldBeforeItsSamplesComeStaysSo) {
+    Start("dummy");
+    ASSERT_FALSE(Audio::Silent());
+    const PlayingId stopped = Audio::Post("Intro_01");
+    Audio::Stop(stopped, 500);
+    EXPECT_FALSE(Audio::IsPlaying(stopped));
+    const PlayingId held = Audio::Post("MG_Ambiance");
+    Audio::PauseEvent("MG_Ambiance");
+    EXPECT_TRUE(Audio::IsPaused(held));
+    Audio::FinishDecoding();
+    Engine::Frame(kFrame);
+    EXPECT_FALSE(Audio::IsPlaying(stopped));
+    EXPECT_TRUE(Audio::IsPlaying(held));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    Audio::ResumeEvent("MG_Ambiance");
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    Audio::StopAll();
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "SoundDecoder.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
@@ -32,15 +33,11 @@ constexpr int kMusicChannels[2] = {0, 1};  // reserved, so that effects never ta
 constexpr int kEffectsGroup = 1;
 constexpr int kOrphanFadeMs = 100;  // a loop whose emitter went fades out this quickly
 
-struct ChunkFree {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-};
-
 struct Playing {
     PlayingId id = 0;
     const SoundEvent* event = nullptr;
     std::string file;
-    int channel = -1;
+    int channel = -1;  // none until its samples are decoded and it starts
     bool onEmitter = false;
     Ref<Object> emitter;
     bool stopping = false;
@@ -63,7 +60,7 @@ struct AudioState {
     bool silenceSaid = false;
     std::optional<SoundBank> bank;
     uint32_t bankId = 0;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> chunks;
+    std::unique_ptr<SoundDecoder> decoder;  // while the device is open
     std::vector<Playing> playing;
     std::map<std::string, std::string, std::less<>> globalSwitches;
     std::map<const Object*, EmitterSwitches> emitterSwitches;
@@ -97,7 +94,12 @@ bool IsMusicChannel(int channel) {
     return channel == kMusicChannels[0] || channel == kMusicChannels[1];
 }
 
+bool Started(const Playing& sound) {
+    return sound.channel >= 0;
+}
+
 void ApplyVolume(const Playing& sound) {
+    if (!Started(sound)) return;
     const float level = sound.event->volume * Audio::BusVolume(sound.event->bus) * state.master * sound.gain;
     Mix_Volume(sound.channel, static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
@@ -123,13 +125,14 @@ bool StepFade(Playing& sound) {
     ApplyVolume(sound);
     if (t < 1) return false;
     sound.fadeLength = 0;
-    if (sound.held && !sound.stopping) Mix_Pause(sound.channel);
+    if (sound.held && !sound.stopping && Started(sound)) Mix_Pause(sound.channel);
     return sound.stopping && sound.fadeTo <= 0;
 }
 
 // Fades a sound out and lets it go, or halts it at once.
 void FadeOut(Playing& sound, int ms) {
     sound.stopping = true;
+    if (!Started(sound)) return;
     if (ms > 0) {
         StartFade(sound, 0, ms);
         return;
@@ -146,28 +149,30 @@ void ApplyPause() {
     Mix_Resume(-1);
     // Sounds held on their own stay held, unless they are still fading out towards it.
     for (const auto& sound : state.playing)
-        if (sound.held && sound.fadeLength <= 0) Mix_Pause(sound.channel);
+        if (sound.held && sound.fadeLength <= 0 && Started(sound)) Mix_Pause(sound.channel);
 }
 
 void ForgetChannel(int channel) {
     std::erase_if(state.playing, [&](const Playing& sound) { return sound.channel == channel; });
 }
 
-// A sound is decoded when it first plays, not when the bank loads: start-up, and every scene
-// that plays only some of the sounds, pay for none of the others. A file that cannot be decoded
-// is said once and then stays silent.
-Mix_Chunk* ChunkOf(const std::string& file) {
-    if (const auto found = state.chunks.find(file); found != state.chunks.end()) return found->second.get();
-    auto& chunk = state.chunks[file];
-    const std::optional<std::string> bytes = Assets::Read(file);
-    if (!bytes) {
-        Log::Warning("Audio: {} cannot be read", file);
-        return nullptr;
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    chunk.reset(Mix_LoadWAV_RW(stream, 1));
-    if (!chunk) Log::Warning("Audio: {} cannot be decoded: {}", file, Mix_GetError());
-    return chunk.get();
+// Effects are decoded ahead, when the bank loads, so that they start on the frame they are
+// posted; one posted before the worker reached it is decoded at once, being short. Music waits
+// for its samples (see StartWaiting). A file that cannot be decoded is said once and stays silent.
+Mix_Chunk* EffectChunk(const std::string& file) {
+    if (Mix_Chunk* chunk = state.decoder->Ready(file)) return chunk;
+    if (state.decoder->Failed(file)) return nullptr;
+    return state.decoder->DecodeNow(file);
+}
+
+// Decodes every effect of the bank on the worker, the interface's first.
+void DecodeEffectsAhead() {
+    if (!state.decoder || !state.bank) return;
+    for (const Bus bus : {Bus::Ui, Bus::Sfx})
+        for (const auto& event : state.bank->Events())
+            if (event.bus == bus)
+                for (const auto& soundCase : event.cases)
+                    for (const auto& file : soundCase.files) state.decoder->Request(file);
 }
 
 // Music alternates between two channels, so that the old piece can fade out under the new one.
@@ -187,35 +192,78 @@ int TakeEffectChannel() {
     if (channel >= 0) return channel;
     // Sounds are listed in the order they started (the mixer's own clock is too coarse to tell).
     auto oldest = std::find_if(state.playing.begin(), state.playing.end(),
-                               [](const Playing& sound) { return !IsMusicChannel(sound.channel); });
+                               [](const Playing& sound) { return Started(sound) && !IsMusicChannel(sound.channel); });
     channel = oldest != state.playing.end() ? oldest->channel : Mix_GroupOldest(kEffectsGroup);
     Mix_HaltChannel(channel);
     ForgetChannel(channel);
     return channel;
 }
 
-void Start(PlayingId id, const SoundEvent& event, const std::string& file, const Object* emitter) {
-    Mix_Chunk* chunk = ChunkOf(file);
-    if (!chunk) return;
-    const int channel = event.bus == Bus::Music ? TakeMusicChannel(event) : TakeEffectChannel();
-    Playing sound;
-    sound.id = id;
-    sound.event = &event;
-    sound.file = file;
-    sound.channel = channel;
-    sound.onEmitter = emitter != nullptr;
-    sound.emitter = const_cast<Object*>(emitter);
+// Puts a sound on a channel with its chunk; false when the mixer refuses it.
+bool Begin(Playing& sound, Mix_Chunk* chunk) {
+    const SoundEvent& event = *sound.event;
+    sound.channel = event.bus == Bus::Music ? TakeMusicChannel(event) : TakeEffectChannel();
     if (event.fadeInMs > 0) {
         sound.gain = 0;
         StartFade(sound, 1, event.fadeInMs);
     }
     ApplyVolume(sound);
-    if (Mix_PlayChannel(channel, chunk, event.loop ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(sound.channel, chunk, event.loop ? -1 : 0) < 0) {
         Log::Warning("Audio: \"{}\" did not play: {}", event.name, Mix_GetError());
+        return false;
+    }
+    if (state.userPaused || state.suspended || sound.held) Mix_Pause(sound.channel);
+    return true;
+}
+
+Playing MakePlaying(PlayingId id, const SoundEvent& event, const std::string& file, const Object* emitter) {
+    Playing sound;
+    sound.id = id;
+    sound.event = &event;
+    sound.file = file;
+    sound.onEmitter = emitter != nullptr;
+    sound.emitter = const_cast<Object*>(emitter);
+    return sound;
+}
+
+void Start(PlayingId id, const SoundEvent& event, const std::string& file, const Object* emitter) {
+    Playing sound = MakePlaying(id, event, file, emitter);
+    if (event.bus == Bus::Music) {
+        // A piece of music plays once its samples are decoded, a few frames later at most; it
+        // counts as playing meanwhile, and stops and holds like any other sound. Pieces start in
+        // the order they were posted, so one ready at once still waits behind one that is not.
+        state.decoder->Request(file);
+        const bool queued = std::any_of(state.playing.begin(), state.playing.end(),
+                                        [](const Playing& other) { return !Started(other); });
+        Mix_Chunk* chunk = queued ? nullptr : state.decoder->Ready(file);
+        if (chunk && !Begin(sound, chunk)) return;
+        if (!chunk && state.decoder->Failed(file)) return;
+        state.playing.push_back(std::move(sound));
         return;
     }
-    if (state.userPaused || state.suspended) Mix_Pause(channel);
+    Mix_Chunk* chunk = EffectChunk(file);
+    if (!chunk || !Begin(sound, chunk)) return;
     state.playing.push_back(std::move(sound));
+}
+
+// Starts the music whose samples have come, in the order it was posted; drops what cannot be decoded.
+void StartWaiting() {
+    std::vector<PlayingId> come;
+    for (const auto& sound : state.playing) {
+        if (Started(sound)) continue;
+        if (!state.decoder->Ready(sound.file) && !state.decoder->Failed(sound.file)) break;
+        come.push_back(sound.id);
+    }
+    for (PlayingId id : come) {
+        // Taking a music channel drops the sound that had it from the list, so this one moves out first.
+        const auto found = std::find_if(state.playing.begin(), state.playing.end(),
+                                        [&](const Playing& sound) { return sound.id == id; });
+        if (found == state.playing.end()) continue;
+        Playing sound = std::move(*found);
+        state.playing.erase(found);
+        Mix_Chunk* chunk = state.decoder->Ready(sound.file);
+        if (chunk && Begin(sound, chunk)) state.playing.push_back(std::move(sound));
+    }
 }
 
 bool SameEmitter(const Playing& sound, const Object* emitter) {
@@ -231,7 +279,7 @@ void ForMatching(std::string_view event, const Object* emitter, Action action) {
 void Hold(Playing& sound, int ms) {
     if (sound.held) return;
     sound.held = true;
-    if (!state.open) return;
+    if (!state.open || !Started(sound)) return;
     if (ms > 0) {
         StartFade(sound, 0, ms);
         return;
@@ -243,7 +291,7 @@ void Hold(Playing& sound, int ms) {
 void Release(Playing& sound, int ms) {
     if (!sound.held) return;
     sound.held = false;
-    if (!state.open) return;
+    if (!state.open || !Started(sound)) return;
     if (!state.userPaused && !state.suspended) Mix_Resume(sound.channel);
     if (ms > 0) {
         StartFade(sound, 1, ms);
@@ -294,6 +342,8 @@ bool Audio::Open() {
     Mix_ReserveChannels(static_cast<int>(std::size(kMusicChannels)));
     Mix_GroupChannels(static_cast<int>(std::size(kMusicChannels)), kMixerChannels - 1, kEffectsGroup);
     state.open = true;
+    state.decoder = std::make_unique<SoundDecoder>();
+    DecodeEffectsAhead();
     if (std::string_view(SDL_GetCurrentAudioDriver()) == "dummy") Log::Info("Audio: the dummy driver discards sound");
     ApplyPause();
     return true;
@@ -303,7 +353,7 @@ void Audio::Close() {
     if (!state.open) return;
     Mix_HaltChannel(-1);
     state.playing.clear();
-    state.chunks.clear();
+    state.decoder.reset();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -329,7 +379,9 @@ void Audio::LoadBank(std::string_view path) {
         state.parameters.try_emplace(parameter.name, parameter.initial);
     AssetNames::SetChecker(SoundTag::kKind,
                            [](std::string_view event) { return state.bank && state.bank->Knows(event); });
-    state.chunks.clear();
+    if (!state.open) return;
+    state.decoder = std::make_unique<SoundDecoder>();  // the old bank's samples go
+    DecodeEffectsAhead();
 }
 
 uint32_t Audio::BankId() {
@@ -368,7 +420,8 @@ void Audio::Stop(PlayingId id, int fadeMs) {
     auto sound = std::find_if(state.playing.begin(), state.playing.end(), [&](const auto& s) { return s.id == id; });
     if (sound == state.playing.end() || (sound->stopping && fadeMs > 0)) return;
     FadeOut(*sound, fadeMs);
-    if (fadeMs <= 0) state.playing.erase(sound);
+    // A sound still waiting for its samples has nothing to fade.
+    if (fadeMs <= 0 || !Started(*sound)) state.playing.erase(sound);
 }
 
 void Audio::StopEvent(std::string_view event, const Object* emitter, int fadeMs) {
@@ -473,13 +526,20 @@ void Audio::Resume() {
 void Audio::Update() {
     std::erase_if(state.emitterSwitches, [](const auto& entry) { return !entry.second.object; });
     if (!state.open) return;
+    StartWaiting();
     for (auto& sound : state.playing)
-        if (StepFade(sound)) Mix_HaltChannel(sound.channel);
-    std::erase_if(state.playing, [](const Playing& sound) { return !Mix_Playing(sound.channel); });
+        if (StepFade(sound) && Started(sound)) Mix_HaltChannel(sound.channel);
+    std::erase_if(state.playing, [](const Playing& sound) { return Started(sound) && !Mix_Playing(sound.channel); });
     std::vector<PlayingId> orphans;
     for (const auto& sound : state.playing)
         if (sound.onEmitter && !sound.emitter && sound.event->loop) orphans.push_back(sound.id);
     for (PlayingId id : orphans) Stop(id, kOrphanFadeMs);
+}
+
+void Audio::FinishDecoding() {
+    if (!state.decoder) return;
+    state.decoder->WaitForAll();
+    StartWaiting();
 }
 
 void Audio::Reset() {

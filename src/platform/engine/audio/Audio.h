@@ -67,6 +67,10 @@ public:
     static void Suspend();
     static void Resume();
 
+    // Waits until every sound asked for is decoded and starts the music that waited for its
+    // samples (music posted plays a few frames later, once decoded; effects are decoded when the
+    // bank loads). For tests that listen to what plays.
+    static void FinishDecoding();
     // Drops finished sounds and those looping on emitters that have gone; Install runs it each frame.
     static void Update();
     // Closes the device and forgets the bank, switches and parameters: for tests that start over.

@@ -78,6 +78,7 @@ public:
     const SoundParameter* FindParameter(std::string_view name) const;
     // Whether something can be posted under this name.
     bool Knows(std::string_view name) const { return FindEvent(name) || FindStop(name); }
+    const std::vector<SoundEvent>& Events() const { return events_; }
     const std::vector<SoundParameter>& Parameters() const { return parameters_; }
     const std::vector<SwitchGroup>& Switches() const { return switches_; }
     // Every file the bank plays, each once.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "SdlDevice.h"
@@ -61,25 +63,63 @@ Rect WorldBounds(const Object& object) {
     return bounds;
 }
 
+// What a kind of component is to drawing. Every showing object is visited every frame, and a
+// cast per component and kind cost more than drawing the frame's list; a kind is cast once.
+struct DrawingRole {
+    bool graphic = false, group = false, mask = false, rectMask = false;
+};
+
+const DrawingRole& RoleOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, DrawingRole> roles;
+    const std::type_info* type = &typeid(component);
+    if (const auto found = roles.find(type); found != roles.end()) return found->second;
+    auto* cast = const_cast<Component*>(&component);
+    const DrawingRole role{dynamic_cast<Graphic*>(cast) != nullptr, dynamic_cast<CanvasGroup*>(cast) != nullptr,
+                           dynamic_cast<Mask*>(cast) != nullptr, dynamic_cast<RectMask*>(cast) != nullptr};
+    return roles.emplace(type, role).first->second;
+}
+
+// An object's first live component of each kind that drawing looks at, as Object::Get finds them.
+struct DrawingParts {
+    const CanvasGroup* group = nullptr;
+    const Mask* mask = nullptr;
+    const RectMask* rectMask = nullptr;
+    bool graphics = false;
+};
+
+DrawingParts PartsOf(const Object& object) {
+    DrawingParts parts;
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        const Component& component = object.ComponentAt(i);
+        if (component.DestroyRequested()) continue;
+        const DrawingRole& role = RoleOf(component);
+        parts.graphics = parts.graphics || role.graphic;
+        if (role.group && !parts.group) parts.group = static_cast<const CanvasGroup*>(&component);
+        if (role.mask && !parts.mask) parts.mask = static_cast<const Mask*>(&component);
+        if (role.rectMask && !parts.rectMask) parts.rectMask = static_cast<const RectMask*>(&component);
+    }
+    return parts;
+}
+
 // Whether graphics on layers of their own wait for their layer's turn or draw where they are found.
 enum class Apart { Wait, InPlace };
 
 void Visit(const Object& object, DrawList& list, float alpha, Apart apart) {
     if (!object.ActiveInHierarchy()) return;
-    if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
+    const DrawingParts parts = PartsOf(object);
+    if (parts.group && parts.group->Enabled()) alpha *= parts.group->alpha;
     if (alpha <= 0) return;  // a faded-out group draws nothing below it
-    const Mask* mask = object.Get<Mask>();
-    if (mask && !mask->Enabled()) mask = nullptr;
-    const auto* rectMask = object.Get<RectMask>();
-    const bool clips = rectMask && rectMask->Enabled();
+    const Mask* mask = parts.mask && parts.mask->Enabled() ? parts.mask : nullptr;
+    const bool clips = parts.rectMask && parts.rectMask->Enabled();
     // A mask shapes its own graphics too: an ellipse mask on a plain image is a disc behind its children.
     if (mask) list.PushMask(mask->Shape());
-    if (!mask || mask->showGraphic) {
+    if (parts.graphics && (!mask || mask->showGraphic)) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
-            if (!graphic || !graphic->Enabled() || graphic->DestroyRequested()) continue;
-            if (apart == Apart::Wait && graphic->DrawsApart()) continue;
-            graphic->Populate(list, alpha);
+            Component& component = object.ComponentAt(i);
+            if (!RoleOf(component).graphic || !component.Enabled() || component.DestroyRequested()) continue;
+            auto& graphic = static_cast<Graphic&>(component);
+            if (apart == Apart::Wait && graphic.DrawsApart()) continue;
+            graphic.Populate(list, alpha);
         }
     }
     if (clips) list.PushClip(WorldBounds(object));

@@ -182,7 +182,10 @@ struct PreferenceDatabase::Connection {
         // SQLite opens a file it may not write for reading only, which would fail at the first commit.
         if (sqlite3_db_readonly(db.get(), "main") == 1) throw SqlFailure{SQLITE_READONLY, "it may not be written"};
         Execute(db.get(), "PRAGMA journal_mode=WAL");
-        Execute(db.get(), "PRAGMA synchronous=FULL");
+        // A commit writes the log and returns; the log reaches the disk at each checkpoint. A
+        // killed process loses nothing that was committed (the system holds what it wrote), a
+        // power cut at most the commits since the last checkpoint, and never the file's order.
+        Execute(db.get(), "PRAGMA synchronous=NORMAL");
         RunQuickCheck(db.get());
         Execute(db.get(), kSchema);
         select = Prepare(db.get(), "SELECT key, type, value FROM preferences");

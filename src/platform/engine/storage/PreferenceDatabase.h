@@ -20,8 +20,8 @@ struct PreferenceChanges {
     bool Empty() const { return !clearAll && keys.empty(); }
 };
 
-// The database file in write-ahead-log mode with full sync, so that a commit that returned
-// survives a crash and one that did not leaves no trace.
+// The database file in write-ahead-log mode: a commit that returned survives the process being
+// killed, one that did not leaves no trace, and a power cut can take back only the last commits.
 class PreferenceDatabase {
 public:
     // Opens or makes the file. One that is not a readable database is moved aside with a time
