@@ -16,6 +16,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollView.h"
 #include "kitchen/core/DragAndDropCell.h"
 #include "kitchen/core/DragAndDropItem.h"
 
@@ -131,6 +132,14 @@ bool InsideScreen(const engine::Rect& area) {
     return area.min.x >= -half.x && area.max.x <= half.x && area.min.y >= -half.y && area.max.y <= half.y;
 }
 
+// Whether the object lies in a scroll view: the sea behind the world map covers the screen but is
+// no popup's dim, and what a list scrolls out of view is a swipe away, not lost.
+bool InScrollView(const Object& object) {
+    for (const Object* at = &object; at; at = at->Parent())
+        if (at->Get<engine::ScrollView>()) return true;
+    return false;
+}
+
 bool CoversScreen(const engine::Rect& area) {
     const glm::vec2 half = engine::Screen::CanvasSize() * 0.5f;
     return area.min.x <= -half.x && area.max.x >= half.x && area.min.y <= -half.y && area.max.y >= half.y;
@@ -145,6 +154,7 @@ const Object* ModalScreen() {
     for (const glm::vec2 corner : corners) {
         const engine::Graphic* hit = engine::Input::Hit(corner);
         if (!hit || hit->color.a <= 0 || !CoversScreen(Bounds(hit->GetObject()))) continue;
+        if (InScrollView(hit->GetObject())) continue;
         const Object& dim = hit->GetObject();
         return dim.Parent() ? dim.Parent() : &dim;
     }
@@ -178,6 +188,7 @@ std::vector<TappableCheck::Fault> TappableCheck::Run() {
             continue;
         }
         if (!InsideScreen(area)) {
+            if (InScrollView(*receiver)) continue;
             faults.push_back({receiver->Path(), fmt::format("reaches off the screen ({})", RectText(*receiver))});
             continue;
         }

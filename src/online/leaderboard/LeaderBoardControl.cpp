@@ -70,6 +70,8 @@ void LeaderBoardControl::Awake() {
     engine::Object& panel = board ? *board : GetObject();
     contentTransform = panel.Find(kContentPath);
     ownLeaderbordTransform = panel.Find(kOwnRowPath);
+    emptyNotice = panel.Find(kEmptyNoticePath);
+    if (emptyNotice) emptyNotice->SetActive(false);
     countDownTimer = panel.Get<shell::CountDownTimer>();
     if (leaderboardObject) engine::Pools::Create(*leaderboardObject, kPoolGrowth, kPoolMinimum);
     isInTopLeaderboard = false;
@@ -140,6 +142,8 @@ void LeaderBoardControl::GetLeaderBoard() {
     storage.RetrieveTopLeaderboardEntries(
         leaderboardMemberAmount, [this, ownId, life = LifeFlag()](CloudRead<LeaderboardMap> top) {
             if (!life->alive) return;
+            // An unread board (offline) has its own notice; a read one may simply be empty.
+            if (emptyNotice) emptyNotice->SetActive(!top.Failed() && (!top.value || top.value->empty()));
             int order = 0;
             for (const auto& [uid, entry] : top.value.value_or(LeaderboardMap{})) {
                 ++order;

@@ -33,6 +33,8 @@ public:
     static constexpr const char* kRowTemplate = "Prefabs/LeaderBoardPrefab";
     static constexpr const char* kContentPath = "ScrollRect/Viewport/Content";
     static constexpr const char* kOwnRowPath = "ScrollRect/OwnLeaderboardObject";
+    // Shown over the list while the week's board has been read and holds nobody yet.
+    static constexpr const char* kEmptyNoticePath = "ScrollRect/Viewport/EmptyNotice";
     static constexpr const char* kDefaultName = "Player";
     static constexpr int kPoolGrowth = 1;
     static constexpr int kPoolMinimum = 30;
@@ -76,6 +78,7 @@ private:
     engine::Ref<engine::Object> board;
     engine::Ref<engine::Object> contentTransform;
     engine::Ref<engine::Object> ownLeaderbordTransform;
+    engine::Ref<engine::Object> emptyNotice;
     engine::Ref<shell::CountDownTimer> countDownTimer;
     const engine::Template* leaderboardObject = nullptr;
     // Kept for the scene files that name it; the rows come from the pool of the row template.

@@ -47,7 +47,25 @@ bool HasColour(const TextPixels& pixels, Color32 colour) {
     return false;
 }
 
+// The sum of the coverage of every pixel: how much ink a text lays down.
+long Ink(const TextPixels& pixels) {
+    long ink = 0;
+    for (size_t i = 3; i < pixels.rgba.size(); i += 4) ink += pixels.rgba[i];
+    return ink;
+}
+
 }  // namespace
+
+TEST_F(TextLayoutTest, CyrillicAskedHeavierThanBoldIsThickened) {
+    auto inkOf = [&](const char* text, TextWeight weight) {
+        TextStyle style = Style(40);
+        style.weight = weight;
+        Rect covered;
+        return Ink(TextLayout(text, style, {0, 0}).Rasterize(1, covered));
+    };
+    // The Cyrillic face has nothing heavier than Bold: only the stroke makes Black heavier.
+    EXPECT_GT(inkOf("Русский", TextWeight::Black), inkOf("Русский", TextWeight::Bold) * 1.1);
+}
 
 TEST_F(TextLayoutTest, FitsByWrappingThenShrinkingTheLargestSizeThatFits) {
     struct Case {
@@ -145,10 +163,17 @@ TEST_F(TextLayoutTest, AlignsTheBlockInTheBoxAndMirrorsForRightToLeft) {
     }
 }
 
-TEST_F(TextLayoutTest, NeutralTextTakesTheBaseDirectionAndArabicIsRightToLeftInAnyLanguage) {
+TEST_F(TextLayoutTest, NeutralTextKeepsItsOwnDirectionAndArabicIsRightToLeftInAnyLanguage) {
     TextStyle style = Style();
     style.rightToLeft = true;
-    EXPECT_TRUE(TextLayout("123", style, {400, 100}).Measure().rightToLeft);
+    // A number set right, beside its coin, stays there in an Arabic screen.
+    style.align = TextAlign::Right;
+    for (const char* number : {"123", "+5", "12:30"}) {
+        SCOPED_TRACE(number);
+        TextLayout layout(number, style, {400, 100});
+        EXPECT_FALSE(layout.Measure().rightToLeft);
+        EXPECT_NEAR(layout.Measure().block.max.x, 400, 0.01f);
+    }
     EXPECT_FALSE(TextLayout("Level 3", style, {400, 100}).Measure().rightToLeft);
     EXPECT_TRUE(TextLayout("\u200F"
                            "Level 3",

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <fribidi.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
@@ -21,6 +22,9 @@ constexpr float kEdgePixels = 2;       // room for antialiasing around the ink
 constexpr float kFitSlack = 0.01f;     // rounding in Pango's units must not fail a fit
 constexpr float kShrinkStep = 1;
 constexpr float kSmallestSize = 1;  // below it the shaper has no glyphs to give
+// The Cyrillic face stops at Bold: asked for heavier, its runs are thickened by a stroke of their
+// own colour this part of the font size wide, so that Russian stands as heavy as the Latin beside it.
+constexpr float kThinFaceStroke = 0.05f;
 
 struct GObjectDeleter {
     void operator()(void* object) const {
@@ -128,6 +132,50 @@ PangoWeight WeightOf(TextWeight weight) {
         case TextWeight::Black: return PANGO_WEIGHT_HEAVY;
     }
     return PANGO_WEIGHT_NORMAL;
+}
+
+// A word longer than the line is mostly an id, a code or an address, which a hyphen would misquote:
+// it breaks between characters without one.
+void BreakWithoutHyphens(PangoLayout* layout) {
+    PangoAttrList* attributes = pango_layout_get_attributes(layout);
+    PangoAttrList* copy = attributes ? pango_attr_list_copy(attributes) : pango_attr_list_new();
+    pango_attr_list_insert(copy, pango_attr_insert_hyphens_new(FALSE));
+    pango_layout_set_attributes(layout, copy);
+    pango_attr_list_unref(copy);
+}
+
+// Whether a letter of a left-to-right or right-to-left script, or a mark of one, is in the text.
+bool HasStrongDirection(const std::string& text) {
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
+        if (FRIBIDI_IS_LETTER(fribidi_get_bidi_type(g_utf8_get_char(at)))) return true;
+    return false;
+}
+
+bool HeavierThanBold(TextWeight weight) {
+    return weight == TextWeight::ExtraBold || weight == TextWeight::Black;
+}
+
+// Adds to the path the runs drawn by the Cyrillic face; false when there are none.
+bool PathCyrillicRuns(cairo_t* cairo, PangoLayout* layout) {
+    bool any = false;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+        if (!run) continue;  // a line's end
+        PangoFontDescription* description = pango_font_describe(run->item->analysis.font);
+        const char* family = pango_font_description_get_family(description);
+        const bool cyrillic = family && std::string_view(family) == Fonts::kCyrillic;
+        pango_font_description_free(description);
+        if (!cyrillic) continue;
+        PangoRectangle logical;
+        pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+        const double baseline = pango_layout_iter_get_baseline(iter);
+        cairo_move_to(cairo, logical.x / static_cast<double>(PANGO_SCALE), baseline / PANGO_SCALE);
+        pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
+        any = true;
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+    return any;
 }
 
 // The horizontal part of an alignment: -1 start, 0 centre, 1 end; and the vertical: -1 top.
@@ -238,7 +286,11 @@ TextLayout::TextLayout(const std::string& source, const TextStyle& style, glm::v
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(s.context.get(), FALSE);
     pango_context_set_language(s.context.get(), pango_language_from_string(style.language.c_str()));
-    pango_context_set_base_dir(s.context.get(), style.rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    // A text of no strong direction ("+5", "12:30") keeps its own order and its own alignment: the
+    // screens are not mirrored, and a number stays by the icon it was set beside.
+    neutral_ = !HasStrongDirection(text);
+    const bool rightToLeftBase = style.rightToLeft && !neutral_;
+    pango_context_set_base_dir(s.context.get(), rightToLeftBase ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
 
     s.layout.reset(pango_layout_new(s.context.get()));
     const std::string_view family = style.family.empty() ? Fonts::ForLanguage(style.language) : style.family;
@@ -288,7 +340,10 @@ void TextLayout::Fit() {
         size = sizeAt(best < 0 ? steps : best);
         fitted = fits(size);
     }
-    if (!fitted && style_.wrap) fitted = s.LayOut(size, roomAt(size), true, PANGO_WRAP_WORD_CHAR);
+    if (!fitted && style_.wrap) {
+        BreakWithoutHyphens(s.layout.get());
+        fitted = s.LayOut(size, roomAt(size), true, PANGO_WRAP_WORD_CHAR);
+    }
     measure_.fontSize = size;
     measure_.fits = fitted;
     s.outline = ratio * size;
@@ -300,7 +355,7 @@ void TextLayout::Place() {
     Shaped& s = *shaped_;
     PangoLayout* layout = s.layout.get();
     PangoLayoutLine* first = pango_layout_get_line_readonly(layout, 0);
-    measure_.rightToLeft = first && first->resolved_dir == PANGO_DIRECTION_RTL;
+    measure_.rightToLeft = !neutral_ && first && first->resolved_dir == PANGO_DIRECTION_RTL;
     measure_.unknownGlyphs = pango_layout_get_unknown_glyphs_count(layout);
 
     PangoRectangle logical;
@@ -333,7 +388,8 @@ TextPixels TextLayout::Rasterize(float scale, Rect& covered) const {
         const Rect inked = ToRect(ink);
         area = {glm::min(area.min, inked.min), glm::max(area.max, inked.max)};
     }
-    const float margin = s.outline * 0.5f + kEdgePixels / std::max(scale, 0.01f);
+    const float thickening = HeavierThanBold(style_.weight) ? kThinFaceStroke * measure_.fontSize : 0;
+    const float margin = std::max(s.outline, thickening) * 0.5f + kEdgePixels / std::max(scale, 0.01f);
     area = {area.min + s.origin - margin, area.max + s.origin + margin};
     const glm::vec2 size = area.Size();
     const float longest = std::max(size.x, size.y) * scale;
@@ -358,6 +414,11 @@ TextPixels TextLayout::Rasterize(float scale, Rect& covered) const {
     const Color& f = style_.fill;
     cairo_set_source_rgba(cairo, f.r, f.g, f.b, f.a);
     cairo_fill(cairo);
+    if (thickening > 0 && PathCyrillicRuns(cairo, layout)) {
+        cairo_set_line_width(cairo, thickening);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cairo);
+    }
     cairo_destroy(cairo);
     TextPixels pixels = ReadPixels(surface);
     cairo_surface_destroy(surface);

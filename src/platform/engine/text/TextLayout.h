@@ -54,6 +54,7 @@ private:
     std::unique_ptr<Shaped> shaped_;
     TextStyle style_;
     glm::vec2 box_;
+    bool neutral_ = false;  // no character of a strong direction
     TextMeasure measure_;
 };
 
