@@ -314,6 +314,7 @@ void GamePlayController::StartTheGame(int levelID) {
 
 int GamePlayController::PatienceShift(int levelCount, int change, int levelID) {
     if (levelCount <= 0) return 0;
+    // NOLINTNEXTLINE(bugprone-integer-division): the middle level is a whole level
     const float shift =
         static_cast<float>(levelCount / 2 - levelID + 1) / static_cast<float>(levelCount) * static_cast<float>(change);
     return static_cast<int>(shift);
@@ -639,12 +640,12 @@ void GamePlayController::SetLevelBasedUpgradables() {
     for (auto* upgradable : levelBasedUpgradables) upgradable->Upgrade();
 }
 
-void GamePlayController::ChangeUpgradable(std::string upgradableTypeName) {
+void GamePlayController::ChangeUpgradable(const std::string& upgradableTypeName) {
     for (auto* upgradable : upgradables)
         if (upgradable->GetPrefabName().find(upgradableTypeName) != std::string::npos) upgradable->Upgrade();
 }
 
-void GamePlayController::ChangePrefabsOfUpgradable(std::string objectTypeName) {
+void GamePlayController::ChangePrefabsOfUpgradable(const std::string& objectTypeName) {
     if (auto* data = CurrentData()) data->ChangeUpgradeInfo(CurrentMapID());
     const auto kind = data::FoodTypeData::Parse(objectTypeName, data::FoodType_Part1::Garbage);
     ChangeUpgradable(objectTypeName);

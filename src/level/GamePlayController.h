@@ -146,8 +146,8 @@ public:
 
     // Upgradables register themselves when they start.
     void SetLevelBasedUpgradables();
-    void ChangeUpgradable(std::string upgradableTypeName);
-    void ChangePrefabsOfUpgradable(std::string objectTypeName);
+    void ChangeUpgradable(const std::string& upgradableTypeName);
+    void ChangePrefabsOfUpgradable(const std::string& objectTypeName);
     void ChangePoolItem(const data::FoodTypeData& foodType);
 
     // Routines.

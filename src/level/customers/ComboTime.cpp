@@ -46,7 +46,7 @@ void ComboTime::DecreaseComboTime() {
         if (auto* barImage = comboBar->GetObject().Get<engine::Image>()) image->color = barImage->color;
     }
     ShowPower();
-    LerpComboTime(kDrainSeconds, kFullTime, 0);
+    LerpComboTime(kDrainSeconds, kFullTime, 0);  // NOLINT(readability-suspicious-call-argument): from full
 }
 
 void ComboTime::LerpComboTime(float time, float startvalue, float endvalue) {

@@ -647,6 +647,7 @@ void CustomerCell::AcceptTheDraggedItem(DragAndDropItem& draggedItem, DragAndDro
     StartRoutine(shell::QuorvexLerpLikePro::LerpIEnumeratorSmooth(kServeFlightSeconds, from, to, move, arrived));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the routine holding the caller's copies may end mid-call
 void CustomerCell::OnServedItemArrived(engine::Ref<DragAndDropItem> served, engine::Ref<DragAndDropItem> copy,
                                        int serial) {
     const bool customerStayed = serial == customerSerial && copy && Contains(acceptedItems, copy.Get());

@@ -83,7 +83,7 @@ public:
     // The kitchen's side.
     bool PlaceItemForCells(kitchen::DragAndDropItem* draggedItem) override;
     void OnPointerEnterScaleJobs() override;
-    void StartOrEndTutorial(data::FoodTypeData foodType, kitchen::SlotType slotType, bool condition) override;
+    void StartOrEndTutorial(data::FoodTypeData foodType, kitchen::SlotType tutorialSlot, bool condition) override;
 
     // A bobbing of a figure: `stepCount` cycles of up, back, down, back over `time` seconds.
     void StartAnimationOfTheCustomerSprites(int stepCount, float time, float jumpAmount,

@@ -23,8 +23,6 @@ ENGINE_TYPE(TipCell);
 namespace {
 
 constexpr int kEarnMoreFactor = 10;
-constexpr float kCoinFlightSeconds = 0.75f;
-constexpr float kCoinFlightSpacing = 0.1f;
 
 bool EarnMore() {
     return shell::Cheater::IsActive && shell::Cheater::Instance &&
@@ -154,6 +152,7 @@ void TipCell::GrantExperience(int earnings) {
     auto* controller = GamePlayController::Instance.Get();
     auto* common = data::CommonDataManager::Instance.Get();
     if (!controller || !common) return;
+    // NOLINTNEXTLINE(bugprone-integer-division): a third of the earnings in whole coins
     const int gained = static_cast<int>(std::ceil(ExperienceMultiplier() * static_cast<float>(earnings / 3)));
     const int saved = data::SaveManager::GetExperiencePoints();
     const int updated = saved + gained;

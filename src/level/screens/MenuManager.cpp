@@ -284,7 +284,7 @@ void MenuManager::StopMoneyCountaingCoroutine() {
     if (moneyCountCoroutine) StopRoutine(moneyCountCoroutine);
 }
 
-void MenuManager::EnableLeaveGoalReachedAnimation(std::string paramName, bool condition) {
+void MenuManager::EnableLeaveGoalReachedAnimation(const std::string& paramName, bool condition) {
     if (levelGoalReachedAnim) levelGoalReachedAnim->SetBool(paramName, condition);
 }
 

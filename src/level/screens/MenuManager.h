@@ -63,7 +63,7 @@ public:
     void SetTotalInGameTargetValue(int currentTargetValue, int updatedTargetValue);
     engine::Routine SetGoalValueEnum(float overTime, float currentGoalValue, float updatedGoalValue);
     void StopMoneyCountaingCoroutine();
-    void EnableLeaveGoalReachedAnimation(std::string paramName, bool condition);
+    void EnableLeaveGoalReachedAnimation(const std::string& paramName, bool condition);
 
     // The failed-goal notice and the garbage bin's blocker.
     void ShowFailedSecondaryObject(engine::Object* objectToShow, std::string failedExplanation);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "data/save/SaveManager.h"
 #include "engine/core/Clock.h"
@@ -26,8 +27,10 @@ std::string FortuneCountdownText(double secondsLeft) {
 }
 
 engine::Routine FortuneCountdown(engine::Ref<engine::Text> text, double secondsLeft) {
-    for (double left = secondsLeft; left > 0; left -= 1) {
-        if (text) text->SetText(FortuneCountdownText(left));
+    // One step a second, as many as the seconds left rounded up.
+    const int steps = static_cast<int>(std::ceil(secondsLeft));
+    for (int step = 0; step < steps; ++step) {
+        if (text) text->SetText(FortuneCountdownText(secondsLeft - step));
         co_await engine::Seconds(1);
     }
     co_await engine::NextFrame();

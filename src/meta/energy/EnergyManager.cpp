@@ -82,13 +82,13 @@ bool EnergyManager::HasUnlimitedEnergy() {
     return SaveManager::HasUnlimitedMoney(MoneyType::Health);
 }
 
-void EnergyManager::DecreaseTheEnergy(int count, std::string forAnalytics) {
+void EnergyManager::DecreaseTheEnergy(int count, const std::string& forAnalytics) {
     const int spent = std::min(count, Balance());
     if (spent <= 0) return;
-    IncrementTheEnergy(-spent, std::move(forAnalytics));
+    IncrementTheEnergy(-spent, forAnalytics);
 }
 
-void EnergyManager::IncrementTheEnergy(int count, std::string forAnalytics) {
+void EnergyManager::IncrementTheEnergy(int count, const std::string& forAnalytics) {
     const int before = Balance();
     const std::string currency = data::EnumName(MoneyType::Health);
     if (count > 0) {
@@ -144,8 +144,10 @@ void EnergyManager::StartEnergyCountDown(shell::CountDownTimer& timer) {
     // date twice. The menu's countdown is armed again by the refill; any other, here.
     timer.AddOnCountDownFinishAction([self, counting] {
         // The refill replaces this action while it runs, so nothing captured is read after it.
+        // NOLINTBEGIN(performance-unnecessary-copy-initialization): the copies outlive the captures
         const engine::Ref<EnergyManager> manager = self;
         const engine::Ref<shell::CountDownTimer> ended = counting;
+        // NOLINTEND(performance-unnecessary-copy-initialization)
         if (!manager) return;
         manager->CheckTimePassedForEnergy();
         if (!ended || ended.Get() == manager->menuCountDownTimer.Get() || !ended->ActiveAndEnabled()) return;

@@ -35,8 +35,8 @@ public:
     static EnergyManager* Instance() { return instance.Get(); }
 
     static bool HasUnlimitedEnergy();
-    void DecreaseTheEnergy(int count, std::string forAnalytics);
-    void IncrementTheEnergy(int count, std::string forAnalytics);
+    void DecreaseTheEnergy(int count, const std::string& forAnalytics);
+    void IncrementTheEnergy(int count, const std::string& forAnalytics);
     void TakeTheEnergy(int count);
     void CheckTimePassedForEnergy();
     void StartEnergyCountDown(shell::CountDownTimer& timer);

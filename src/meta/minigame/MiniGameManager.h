@@ -53,8 +53,8 @@ public:
     engine::Routine WinLoseControl();
     engine::Routine MovingIdle();
     void HandleBackButton();
-    static void InvisibleSugar(engine::Object& sugar);
-    static void VisibleSugar(engine::Object& sugar);
+    static void InvisibleSugar(engine::Object& cube);
+    static void VisibleSugar(engine::Object& cube);
 
     // Where the glass stands on its path at a time: a triangle wave from one end to the other.
     static float GlassPathFactor(double seconds, float speed);

@@ -41,7 +41,7 @@ public:
     void ChangeButtonVisual(const data::Achievement& achievement);
     void SetClaimButton(const data::Achievement& achievement, MissionManager& manager);
     void ClaimReward(const data::Achievement& achievement, MissionManager& manager, glm::vec3 animationPos);
-    void RefreshButton(int index);
+    void RefreshButton(int slot);
     void ShowCountDown(bool shown);
     // The label of a mission's key: its map's name, or "General".
     static std::string MapLabelTerm(const std::string& key);

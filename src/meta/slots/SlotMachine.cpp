@@ -102,7 +102,7 @@ engine::Routine SlotBar::ChooseCurrent(float time, int round, int partNumber, bo
         const bool redraw = step + 1 < steps.size();
         if (border == 1) panel->ChangeImage(slotBoxes, valueArray, redraw);
         const auto& stops = borders->Border();
-        co_await MoveTheObject(&panel->GetObject(), &stops[static_cast<size_t>(border + 1)]->GetObject(),
+        co_await MoveTheObject(&panel->GetObject(), &stops[static_cast<size_t>(border) + 1]->GetObject(),
                                &stops[static_cast<size_t>(border)]->GetObject(), steps[step]);
         if (!redraw && border == 1) engine::Audio::Post(kStopSound, &GetObject());
         border = (border + 1) % 2;

@@ -101,7 +101,7 @@ void FortuneWheelRotater::IncreaseWinChanceEveryDay() {
     const engine::Date bonusDate = engine::Date::FromBinary(SaveManager::GetDailyBonusDate());
     const double minutes = std::chrono::duration<double, std::ratio<60>>(engine::Clock::Now() - bonusDate).count();
     if (minutes < kMinutesInADay || SaveManager::GetFortuneCoinValue() <= static_cast<float>(coinThreshold)) return;
-    coinValue = static_cast<float>(coinThreshold / 2);
+    coinValue = static_cast<float>(coinThreshold / 2);  // NOLINT(bugprone-integer-division): whole coins
     SaveManager::SaveFortuneCoinValue(coinValue);
 }
 

@@ -78,7 +78,7 @@ void Flatten(const Json& value, const std::string& path, std::vector<Leaf>& leav
     if (value.is_object()) {
         for (const auto& [key, child] : value.items()) {
             if (!services::DatabaseService::IsValidKey(key)) throw Failure{"the key \"" + key + "\" is not allowed"};
-            Flatten(child, path + "/" + key, leaves);
+            Flatten(child, fmt::format("{}/{}", path, key), leaves);
         }
         return;
     }
@@ -307,7 +307,7 @@ std::optional<std::string> OwnerOf(CloudBackend::Connection& c, const services::
 }
 
 std::string InsertUser(CloudBackend::Connection& c) {
-    const std::string uid = RandomText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 28);
+    std::string uid = RandomText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 28);
     CloudBackend::Connection::Statement(c.db, "INSERT INTO users(uid) VALUES(?1)").Bind(1, uid).Run();
     return uid;
 }

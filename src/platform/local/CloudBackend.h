@@ -63,9 +63,9 @@ public:
     // Sign-in tokens and reset codes: random, handed out once, kept only as digests, and
     // valid for a while.
     static constexpr int kTokenBytes = 32;
-    static constexpr int64_t kTokenSeconds = 60 * 60;
+    static constexpr int64_t kTokenSeconds = int64_t{60} * 60;
     static constexpr int kResetCodeBytes = 16;
-    static constexpr int64_t kResetCodeSeconds = 60 * 60;
+    static constexpr int64_t kResetCodeSeconds = int64_t{60} * 60;
     std::optional<std::string> IssueIdToken(std::string_view uid);
     // The user a token proves while it is valid.
     std::optional<std::string> UserOfIdToken(std::string_view token);

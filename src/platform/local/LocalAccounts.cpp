@@ -104,13 +104,13 @@ void LocalNetwork::Login(const std::vector<std::string>&, Done done) {
             auto* shown = made.Get<LocalAccountChooser>();
             if (!shown) return done(TaskOutcome::Faulted, std::nullopt);
             shown->Show(network_, backend_, [this, done = std::move(done), life = life_](auto account) mutable {
-                if (life->alive) Chosen(std::move(account), std::move(done));
+                if (life->alive) Chosen(std::move(account), done);
             });
         },
         life_);
 }
 
-void LocalNetwork::Chosen(std::optional<NetworkAccount> account, Done done) {
+void LocalNetwork::Chosen(std::optional<NetworkAccount> account, const Done& done) {
     if (!account) return done(TaskOutcome::Canceled, std::nullopt);
     device_->Set(DeviceKey(network_), account->id);
     done(TaskOutcome::Completed, std::move(account));

@@ -51,7 +51,7 @@ public:
     static std::string PictureSprite(int picture);
 
 private:
-    void Chosen(std::optional<services::NetworkAccount> account, Done done);
+    void Chosen(std::optional<services::NetworkAccount> account, const Done& done);
 
     services::Network network_;
     std::shared_ptr<CloudBackend> backend_;

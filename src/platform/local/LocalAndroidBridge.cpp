@@ -48,7 +48,7 @@ bool IsListed(const std::string& dataFolder, const std::string& packageName) {
 
 std::shared_ptr<AndroidJavaObject> PackageManager(const std::string& dataFolder) {
     auto applicationInfo = [dataFolder](const std::vector<AndroidJavaObject::Argument>& arguments) {
-        const auto* name = arguments.empty() ? nullptr : std::get_if<std::string>(&arguments[0]);
+        const auto* name = arguments.empty() ? nullptr : std::get_if<std::string>(&arguments.front());
         if (!name) throw AndroidJavaException("java.lang.IllegalArgumentException: no package name");
         if (!IsListed(dataFolder, *name))
             throw AndroidJavaException("android.content.pm.PackageManager$NameNotFoundException: " + *name);

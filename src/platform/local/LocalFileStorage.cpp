@@ -71,7 +71,7 @@ void LocalFileStorage::Download(std::string_view path, Progress progress, Done d
 
 // One piece a frame, as a network would bring it. A scripted break or cancellation strikes
 // halfway through the file, after at most one piece, so that a small file is cut off too.
-void LocalFileStorage::SendPiece(std::shared_ptr<Stream> stream) {
+void LocalFileStorage::SendPiece(const std::shared_ptr<Stream>& stream) {
     const std::string outcome = ScriptedOutcomes::Get(kServiceName);
     if (outcome == "silent") return;
     const bool interrupted = outcome == "fail" || outcome == "cancel";

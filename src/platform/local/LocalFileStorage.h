@@ -40,7 +40,7 @@ private:
     // The file of a storage path, or the empty text when the path could leave the folder.
     std::string FileOf(std::string_view path) const;
     void Fail(Done done, services::TaskOutcome outcome, std::string cause);
-    void SendPiece(std::shared_ptr<Stream> stream);
+    void SendPiece(const std::shared_ptr<Stream>& stream);
 
     std::string root_;
     std::shared_ptr<engine::Life> life_ = std::make_shared<engine::Life>();

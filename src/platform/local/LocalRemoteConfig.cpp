@@ -30,7 +30,7 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-LocalRemoteConfig::LocalRemoteConfig(std::string cloudFolder)
+LocalRemoteConfig::LocalRemoteConfig(const std::string& cloudFolder)
     : file_((std::filesystem::path(cloudFolder) / kFileName).string()) {}
 
 LocalRemoteConfig::~LocalRemoteConfig() {
@@ -97,6 +97,7 @@ std::vector<std::string> LocalRemoteConfig::KeysByPrefix(std::string_view prefix
         for (const auto& entry : *values)
             if (std::string_view(entry.first).starts_with(prefix)) keys[entry.first] = true;
     std::vector<std::string> found;
+    found.reserve(keys.size());
     for (const auto& entry : keys) found.push_back(entry.first);
     return found;
 }

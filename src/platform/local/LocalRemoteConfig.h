@@ -21,7 +21,7 @@ public:
     static constexpr const char* kServiceName = "remote-config";
     static constexpr std::array<std::string_view, 4> kOutcomes = {"fail", "throttle", "cancel", "silent"};
 
-    explicit LocalRemoteConfig(std::string cloudFolder);
+    explicit LocalRemoteConfig(const std::string& cloudFolder);
     ~LocalRemoteConfig() override;
 
     void SetDefaults(const Defaults& defaults) override;

@@ -78,7 +78,7 @@ bool Scripted(std::string_view outcome) {
 ENGINE_TYPE(StorePrice);
 ENGINE_TYPE(StorePriceTable);
 
-LocalStore::LocalStore(std::filesystem::path dataDir) : keyFile_(std::move(dataDir) / kKeyFile) {
+LocalStore::LocalStore(const std::filesystem::path& dataDir) : keyFile_(dataDir / kKeyFile) {
     try {
         if (auto table = engine::Records::Load<StorePriceTable>(kPriceTable))
             for (const auto& price : table->prices) prices_[price.product] = price.price;

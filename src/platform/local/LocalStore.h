@@ -34,7 +34,7 @@ public:
     static constexpr const char* kStoreName = "GooglePlay";
 
     // The signing key lives in the data folder and is made on first use.
-    explicit LocalStore(std::filesystem::path dataDir);
+    explicit LocalStore(const std::filesystem::path& dataDir);
     ~LocalStore() override;
 
     void Initialize(const std::vector<std::string>& productIds, services::StoreListener listener,
@@ -76,7 +76,7 @@ class LocalStoreDialog : public engine::Component {
 public:
     static void Describe(engine::Fields<LocalStoreDialog>& fields);
 
-    void Open(LocalStore& store, const services::StoreProduct& product, std::shared_ptr<engine::Life> storeLife);
+    void Open(LocalStore& opener, const services::StoreProduct& product, std::shared_ptr<engine::Life> openerLife);
     void Buy() { Close(true); }
     void Cancel() { Close(false); }
 

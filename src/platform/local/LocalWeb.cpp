@@ -35,7 +35,7 @@ std::string LocalWeb::FileOf(std::string_view url) const {
     std::string_view rest = url.substr(url.find("://") + 3);
     rest = rest.substr(0, rest.find_first_of("?#"));
     const std::string_view host = rest.substr(0, rest.find('/'));
-    if (host == "." || host == ".." || host.find('\\') != host.npos) return {};
+    if (host == "." || host == ".." || host.find('\\') != std::string_view::npos) return {};
     std::error_code error;
     const fs::path root = fs::weakly_canonical(root_, error);
     if (error) return {};

@@ -21,6 +21,7 @@ bool StartsWith(std::string_view path, std::string_view prefix) {
 
 // The week's end is kept as whole seconds from year 1, local time: exact in a JSON number.
 double SecondsOf(engine::Date date) {
+    // NOLINTNEXTLINE(bugprone-integer-division): whole seconds, the fraction dropped on purpose
     return static_cast<double>(date.Ticks() / engine::Date::kTicksPerSecond);
 }
 
@@ -58,6 +59,7 @@ void WeeklyBoard::Keep(std::string_view path, engine::Date now) {
     } else if (SecondsOf(now) >= end.get<double>()) {
         Restart(now);
     }
+    // NOLINTNEXTLINE(readability-suspicious-call-argument): a write above the stats changes them too
     if (!StartsWith(path, kStats) && !StartsWith(kStats, path)) return;
     if (auto scores = backend_.Numbers(kScores, kScoreChild)) backend_.SetNode(kStats, StatsOf(*scores));
 }

@@ -46,7 +46,7 @@ public:
     void ShowScreen(MenuScreen* screen) { ShowScreen(screen, kDefaultFade, nullptr); }
     void ShowScreenImmediately(MenuScreen* screen) { ShowScreen(screen, 0, nullptr); }
     // For buttons wired in scene files: the named screen with the usual fade.
-    void ShowScreenByName(std::string screenName) { ShowScreen(screenName, kDefaultFade, nullptr); }
+    void ShowScreenByName(const std::string& screenName) { ShowScreen(screenName, kDefaultFade, nullptr); }
     void ChangeBaseMenuAndShow(const std::string& menuName, bool baseMenuNoHide, Callback showCallBack);
     void HideBaseMenu();
     void ShowBaseMenu();

@@ -214,8 +214,8 @@ public:
     int CurrentValue() const { return currentValue; }
     void SetEveryProgressValue(int mapNumber, data::DataManager& dataManager);
     void SetTheCurrentValueAndText(int value);
-    void SetTheNotificationInfoOnUpgradeButtonPress(int mapIDCheck, data::DataManager& dataManager,
-                                                    const data::UpgradableObject& upgradableObject);
+    void SetTheNotificationInfoOnUpgradeButtonPress(int mapIDCheck, data::DataManager& data,
+                                                    const data::UpgradableObject& thing);
 
 protected:
     void Awake() override;
@@ -241,7 +241,7 @@ public:
         fields.Inherit<shell::ToggleType>();
         fields("mapID", &MapProgressTabToggleButton::mapID);
     }
-    void ToggleValueChanged(engine::Toggle& toggle) override;
+    void ToggleValueChanged(engine::Toggle& changed) override;
     void SetUp();
     // The map's tables are installed and the map is bought.
     static bool IsUsable(int mapID);

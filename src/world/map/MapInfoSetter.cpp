@@ -119,7 +119,7 @@ int MapInfoSetter::MapNumber() const {
     return data::MapRequirementsInfo::ConvertStringMapIDToInt(mapID);
 }
 
-void MapInfoSetter::ListMemberActivator(std::string listMember) {
+void MapInfoSetter::ListMemberActivator(const std::string& listMember) {
     if (auto* menus = GetObject().FindInParents<shell::MenuSystem>()) menus->ShowScreen(kScreenName, kFade, nullptr);
     for (const auto& window : mapInfoWindowList)
         if (window) window->GetObject().SetActive(window->GetObject().Name() == listMember);
@@ -267,7 +267,7 @@ void MapInfoSetter::SetBuyButtonForDownloadingAssets() {
         loader->Download(
             downloadPath + suffix,
             [self, download, bundle, localPath](std::string bytes) {
-                if (self) self->OnBundleDone(*download, bundle, localPath, std::move(bytes));
+                if (self) self->OnBundleDone(*download, bundle, localPath, bytes);
             },
             [self, download, bundle](int64_t transferred, int64_t total) {
                 if (self && self->mapID == download->mapID)
@@ -285,7 +285,8 @@ void MapInfoSetter::OnBundleProgress(const Download& download, int bundle, int64
     TotalProgress();
 }
 
-void MapInfoSetter::OnBundleDone(Download& download, int bundle, const std::string& localPath, std::string bytes) {
+void MapInfoSetter::OnBundleDone(Download& download, int bundle, const std::string& localPath,
+                                 const std::string& bytes) {
     const bool saved = Save(bytes, localPath);
     const bool shown = mapID == download.mapID;
     if (!saved) {

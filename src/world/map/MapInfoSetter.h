@@ -97,7 +97,7 @@ public:
     void SetLevelStarsNumber(int stars) { levelStarsNumber = stars; }
 
     // Shows the window with only the named child window, and makes its map the current one.
-    void ListMemberActivator(std::string listMember);
+    void ListMemberActivator(const std::string& listMember);
     // The price areas show the costs above 0; `show` shows or hides both price texts.
     void SetPriceOfMap(bool show);
     void SetMapCampaign(bool isActive);
@@ -146,7 +146,7 @@ private:
 
     int MapNumber() const;
     void OnBundleProgress(const Download& download, int bundle, int64_t transferred, int64_t total);
-    void OnBundleDone(Download& download, int bundle, const std::string& localPath, std::string bytes);
+    void OnBundleDone(Download& download, int bundle, const std::string& localPath, const std::string& bytes);
     void OnDownloadedAssetsLoaded();
     void ShowPercent();
     int64_t& Downloaded(int bundle);

@@ -17,7 +17,7 @@ public:
     bool IsOn() const;
     // Switches the toggle; switching it on opens its tab.
     void SetOn(bool isOn);
-    void ToggleValueChanged(engine::Toggle& toggle) override;
+    void ToggleValueChanged(engine::Toggle& changed) override;
 
 protected:
     void Awake() override;

@@ -283,7 +283,7 @@ void InfoBox::GetInfoBoxImage(UpgradeObject* button, int, int upgradeToLevel, co
 
 // Pictures are drawn at their own size within the picture's box: large stations shrink to fit, small
 // dishes grow a little, never so far that their outlines blur.
-void InfoBox::ShowPicture(engine::SpriteName sprite) {
+void InfoBox::ShowPicture(const engine::SpriteName& sprite) {
     if (!upgradeImage) return;
     engine::Object& picture = upgradeImage->GetObject();
     picture.SetActive(!sprite.Empty());
@@ -330,8 +330,7 @@ void InfoBox::SetPriceInfos(int upgradeIndex, int priceInCoins, int priceInDiamo
     if (upgradeIndex < maxUpgradeLevel) {
         coinShown = currentCoinCost > 0;
         diamondShown = currentDiamondCost > 0;
-        if (coinShown && priceInfos.size() > 0 && priceInfos[0])
-            priceInfos[0]->SetText(std::to_string(currentCoinCost));
+        if (coinShown && !priceInfos.empty() && priceInfos[0]) priceInfos[0]->SetText(std::to_string(currentCoinCost));
         if (diamondShown && priceInfos.size() > 1 && priceInfos[1])
             priceInfos[1]->SetText(std::to_string(currentDiamondCost));
         const UpgradeObject* shown = currentUpgradeObject.Get();
@@ -339,7 +338,7 @@ void InfoBox::SetPriceInfos(int upgradeIndex, int priceInCoins, int priceInDiamo
             for (auto& price : priceInfos)
                 if (price) shell::TextUtil::SetText(*price, engine::Localization::Translate(kFreeText));
     }
-    if (priceInfoHolderList.size() > 0 && priceInfoHolderList[0]) priceInfoHolderList[0]->SetActive(coinShown);
+    if (!priceInfoHolderList.empty() && priceInfoHolderList[0]) priceInfoHolderList[0]->SetActive(coinShown);
     if (priceInfoHolderList.size() > 1 && priceInfoHolderList[1]) priceInfoHolderList[1]->SetActive(diamondShown);
 }
 

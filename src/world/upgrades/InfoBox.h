@@ -110,7 +110,7 @@ private:
     void ShowSlot(const data::UpgradableObject& thing, int level, data::DataManager& dataManager);
     void ShowFood(const data::UpgradableObject& thing, int level, data::DataManager& dataManager);
     void SetUpgradeButtonTerm(const std::string& term);
-    void ShowPicture(engine::SpriteName sprite);
+    void ShowPicture(const engine::SpriteName& sprite);
     // A timed upgrade of the shown thing ended by itself: show the thing again.
     void OnInteriorUpgraded(data::InteriorItemType type, int mapID);
 

@@ -51,7 +51,7 @@ void UpgradeMenuKitchen::ActivateToggle(KitchenUpgrade tab) {
     if (alreadyOn) ChangeTab(tab);
 }
 
-void UpgradeMenuKitchen::ShowTab(std::string tabName) {
+void UpgradeMenuKitchen::ShowTab(const std::string& tabName) {
     ActivateToggle(data::EnumParser::ToEnum(tabName, KitchenUpgrade::Level));
 }
 

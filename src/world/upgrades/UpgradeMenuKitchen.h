@@ -20,7 +20,7 @@ public:
     // Switches on the toggle of a tab, and off the others.
     void ActivateToggle(KitchenUpgrade tab);
     // For buttons wired in scene files.
-    void ShowTab(std::string tabName);
+    void ShowTab(const std::string& tabName);
 
 protected:
     void Awake() override;

@@ -20,7 +20,7 @@ public:
     static void Describe(engine::Fields<UpgradeObject>& fields);
 
     const data::UpgradableObject& UpgradableObject() const { return upgradableObject; }
-    void SetUpgradableObject(data::UpgradableObject thing) { upgradableObject = std::move(thing); }
+    void SetUpgradableObject(const data::UpgradableObject& thing) { upgradableObject = thing; }
 
     // Puts the thing's name term on the button, then its stars.
     void ChangeButtonInfo(const data::DataManager& dataManager);

@@ -17,7 +17,7 @@ void UpgradePricesParent::Awake() {
 }
 
 void UpgradePricesParent::ChangeUpgradePrice(int upgradeLevel, int coinPrice, int diamondPrice) {
-    const auto coinIndex = static_cast<size_t>(2 * upgradeLevel);
+    const size_t coinIndex = 2 * static_cast<size_t>(upgradeLevel);
     if (upgradeLevel < 0 || coinIndex + 1 >= prices.size()) return;
     if (prices[coinIndex]) prices[coinIndex]->SetText(std::to_string(coinPrice));
     if (prices[coinIndex + 1]) prices[coinIndex + 1]->SetText(std::to_string(diamondPrice));

@@ -28,7 +28,7 @@ public:
     static void Describe(Fields<Animator>& fields);
     static void Install();
 
-    void SetController(std::shared_ptr<const AnimatorController> controller);
+    void SetController(std::shared_ptr<const AnimatorController> next);
     const AnimatorController* Controller() const { return controller.asset.get(); }
 
     // Parameters. An unknown name or kind is reported and ignored.
@@ -81,18 +81,18 @@ private:
 
     void Bind();
     void EnsureBound();
-    float Value(int parameter) const;
+    float Value(int index) const;
     static void StepAll();
     ClipPlayer& Player(int layer);
     void ResetValues();
     int Parameter(std::string_view name, AnimatorController::ParameterType type) const;
     void Set(std::string_view name, AnimatorController::ParameterType type, float value);
     void StepLayer(int index, float seconds);
-    const AnimatorController::Transition* Ready(int layer) const;
+    const AnimatorController::Transition* Ready(int index) const;
     bool Holds(const AnimatorController::Transition& transition) const;
     void Consume(const AnimatorController::Transition& transition);
-    void Enter(int layer, int state, float normalizedTime);
-    void Exit(int layer);
+    void Enter(int index, int state, float normalizedTime);
+    void Exit(int index);
     void Notify(int layer, void (StateBehaviour::*callback)(Animator&, const AnimatorStateInfo&));
     float StateLength(int layer) const;
 

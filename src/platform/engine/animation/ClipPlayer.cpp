@@ -127,9 +127,12 @@ void ClipPlayer::Call(float from, float to) {
         CallRange(from, to, 0);
         return;
     }
-    float round = std::floor(std::max(from, 0.0f) / length);
-    for (int rounds = 0; rounds < kMaxLoopsPerCall && round * length <= to; ++rounds, round += 1)
-        CallRange(from, to, round * length);
+    const float first = std::floor(std::max(from, 0.0f) / length);
+    for (int rounds = 0; rounds < kMaxLoopsPerCall; ++rounds) {
+        const float offset = (first + static_cast<float>(rounds)) * length;
+        if (offset > to) break;
+        CallRange(from, to, offset);
+    }
 }
 
 void ClipPlayer::CallRange(float from, float to, float offset) {

@@ -23,7 +23,7 @@ public:
 // The asset sources in search order: loaded bundles first, then the assets folder.
 class Assets {
 public:
-    static void SetRoot(const std::string& folder);
+    static void SetRoot(const std::string& newRoot);
     static const std::string& Root();
     static void AddSource(std::shared_ptr<AssetSource> source);
     static void RemoveSource(const AssetSource& source);

@@ -45,6 +45,7 @@ void BundleCache::UnloadAll() {
 
 std::vector<std::shared_ptr<AssetBundle>> BundleCache::Loaded() {
     std::vector<std::shared_ptr<AssetBundle>> loaded;
+    loaded.reserve(bundles.size());
     for (const auto& [key, bundle] : bundles) loaded.push_back(bundle);
     return loaded;
 }

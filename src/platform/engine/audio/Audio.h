@@ -37,7 +37,7 @@ public:
     static uint32_t BankId();
 
     // Posts an event (or stop event) on an emitter, or globally when there is none.
-    static PlayingId Post(std::string_view event, const Object* emitter = nullptr);
+    static PlayingId Post(std::string_view name, const Object* emitter = nullptr);
     static void Stop(PlayingId id, int fadeMs = 0);
     // Stops an event's sounds on one emitter, or everywhere when there is none.
     static void StopEvent(std::string_view event, const Object* emitter = nullptr, int fadeMs = 0);

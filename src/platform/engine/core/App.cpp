@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
+#include <unistd.h>  // environ
 
 #include <algorithm>
 #include <cctype>
@@ -16,8 +17,6 @@
 #include "Engine.h"
 #include "Log.h"
 #include "Time.h"
-
-extern char** environ;
 
 namespace engine {
 

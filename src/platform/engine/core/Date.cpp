@@ -139,7 +139,7 @@ bool ReadZone(IsoReader& reader, DateKind& kind, int64_t& offsetTicks) {
     }
     if (hours > kMaxOffsetHours || minutes >= 60) return false;
     kind = DateKind::Local;
-    offsetTicks = sign * (hours * 60 + minutes) * kTicksPerMinute;
+    offsetTicks = static_cast<int64_t>(sign * (hours * 60 + minutes)) * kTicksPerMinute;
     return true;
 }
 

@@ -35,7 +35,7 @@ public:
         listener.life = life;
         listener.call = std::move(call);
         listeners_.push_back(std::move(listener));
-        return listener.key.id;
+        return lastId_;
     }
     void Remove(int id) {
         Key key;

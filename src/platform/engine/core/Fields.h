@@ -219,18 +219,18 @@ struct IsAssetName<AssetName<Tag>> : std::true_type {
     using TagType = Tag;
 };
 
-void ParseScalar(bool& out, std::string_view text, const ReadContext& context);
-void ParseScalar(int& out, std::string_view text, const ReadContext& context);
-void ParseScalar(int64_t& out, std::string_view text, const ReadContext& context);
-void ParseScalar(float& out, std::string_view text, const ReadContext& context);
-void ParseScalar(double& out, std::string_view text, const ReadContext& context);
-void ParseScalar(std::string& out, std::string_view text, const ReadContext& context);
-void ParseScalar(glm::vec2& out, std::string_view text, const ReadContext& context);
-void ParseScalar(glm::vec3& out, std::string_view text, const ReadContext& context);
-void ParseScalar(glm::vec4& out, std::string_view text, const ReadContext& context);
-void ParseScalar(Color& out, std::string_view text, const ReadContext& context);
-void ParseScalar(Color32& out, std::string_view text, const ReadContext& context);
-void ParseScalar(Date& out, std::string_view text, const ReadContext& context);
+void ParseScalar(bool& out, std::string_view value, const ReadContext& context);
+void ParseScalar(int& out, std::string_view value, const ReadContext& context);
+void ParseScalar(int64_t& out, std::string_view value, const ReadContext& context);
+void ParseScalar(float& out, std::string_view value, const ReadContext& context);
+void ParseScalar(double& out, std::string_view value, const ReadContext& context);
+void ParseScalar(std::string& out, std::string_view value, const ReadContext& context);
+void ParseScalar(glm::vec2& out, std::string_view value, const ReadContext& context);
+void ParseScalar(glm::vec3& out, std::string_view value, const ReadContext& context);
+void ParseScalar(glm::vec4& out, std::string_view value, const ReadContext& context);
+void ParseScalar(Color& out, std::string_view value, const ReadContext& context);
+void ParseScalar(Color32& out, std::string_view value, const ReadContext& context);
+void ParseScalar(Date& out, std::string_view value, const ReadContext& context);
 std::string FormatScalar(bool value);
 std::string FormatScalar(int value);
 std::string FormatScalar(int64_t value);
@@ -243,10 +243,10 @@ std::string FormatScalar(const glm::vec4& value);
 std::string FormatScalar(const Color& value);
 std::string FormatScalar(const Color32& value);
 std::string FormatScalar(const Date& value);
-int ParseEnum(std::span<const std::string_view> names, std::string_view text, const ReadContext& context);
+int ParseEnum(std::span<const std::string_view> names, std::string_view value, const ReadContext& context);
 std::string FormatEnum(std::span<const std::string_view> names, int value);
-void ParseAssetName(std::string_view kind, std::string& out, std::string_view text, const ReadContext& context);
-void ResolveRef(const ReadContext& context, std::string_view text, const TypeInfo* componentType,
+void ParseAssetName(std::string_view kind, std::string& out, std::string_view value, const ReadContext& context);
+void ResolveRef(const ReadContext& context, std::string_view value, const TypeInfo* componentType,
                 std::function<void(Object*, Component*)> bind);
 std::string FormatObjectRef(const Object* object);
 std::string FormatComponentRef(const Component* component);
@@ -492,7 +492,7 @@ const TypeInfo* TypeOf() {
 }
 
 // Reads a described instance from an element: attributes for scalars, child elements for records and lists.
-void ReadFields(const TypeInfo& type, void* instance, const Node& node, const ReadContext& context,
+void ReadFields(const TypeInfo& type, void* instance, const Node& node, const ReadContext& parent,
                 bool rejectUnknown = true);
 // Writes a described instance as an element in the same form that ReadFields reads.
 Node WriteFields(const TypeInfo& type, const void* instance, std::string_view tag);

@@ -38,7 +38,7 @@ public:
     static int ErrorCount();
     static void ResetCounts();
     static void SetFile(const std::string& path);
-    static void SetQuiet(bool quiet);
+    static void SetQuiet(bool value);
     // Every line also goes to the listener, if one is set (the driver's failure detector).
     static void SetListener(std::function<void(Level, std::string_view)> listener);
 };

@@ -37,7 +37,7 @@ std::string OwnerPath(const Task& task) {
     return task.ownerLife && task.ownerLife->alive ? task.owner->GetObject().Path() : std::string("?");
 }
 
-void ReportError(Task& task, std::exception_ptr error) {
+void ReportError(Task& task, const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& exception) {

@@ -55,7 +55,7 @@ private:
 // Calls an operation named "Kind.Operation" (or "Object.SetActive") on a target object now.
 void CallByName(Object& target, const TypeInfo* type, const OperationInfo* operation, const CallArgument& argument);
 // Looks up "Kind.Operation" and reads its argument text; throws a LoadError naming the element.
-SceneEvent::Call ParseCall(const Node& element, std::string_view call, const std::string* argument,
+SceneEvent::Call ParseCall(const Node& element, std::string_view call, const std::string* argumentText,
                            const ReadContext& context);
 
 }  // namespace engine

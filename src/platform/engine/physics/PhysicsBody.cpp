@@ -40,6 +40,7 @@ glm::vec2 FromB2(b2Vec2 v) {
 }
 
 Collider2D* ColliderOf(b2Fixture* fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the physics library keeps user data as an integer
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 

@@ -67,7 +67,7 @@ public:
     void ApplyForce(glm::vec2 force, bool impulse);
     void ApplyTorque(float torque, bool impulse);
 
-    PhysicsShape* AddShape(const ShapeDefinition& definition);
+    PhysicsShape* AddShape(const ShapeDefinition& shape);
     void RemoveShape(PhysicsShape* shape);
 
 private:

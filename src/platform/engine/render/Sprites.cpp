@@ -32,7 +32,7 @@ constexpr int kBytesPerPixel = 4;
 constexpr double kMeasureMargin = 16;
 // Sprites whose search region has this many pixels are first measured in a frame along their ink
 // rectangle's edge, from this far inside it.
-constexpr long kFrameSearchPixels = 512 * 512;
+constexpr long kFrameSearchPixels = 512L * 512;
 constexpr double kFrameInset = 4;
 
 struct HandleDeleter {

@@ -12,7 +12,7 @@ class DiskFaults {
 public:
     enum class Fault { None, Full, ReadOnly };
 
-    static void Set(Fault fault);
+    static void Set(Fault value);
     static Fault Current();
     // The name of the layer that SQLite opens the preferences through; registered when first asked.
     static const char* FileSystemName();

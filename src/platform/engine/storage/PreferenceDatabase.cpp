@@ -81,7 +81,7 @@ std::string MoveAside(const std::string& file) {
     const std::string stem = file + ".damaged-" + TimeStamp();
     std::error_code error;
     for (int attempt = 1; attempt <= kMaxMoveAttempts; ++attempt) {
-        const std::string target = attempt == 1 ? stem : fmt::format("{}-{}", stem, attempt);
+        std::string target = attempt == 1 ? stem : fmt::format("{}-{}", stem, attempt);
         if (fs::exists(target, error)) continue;
         fs::rename(file, target, error);
         if (error) return {};

@@ -85,8 +85,7 @@ void ReadTerm(const Node& element) {
             term.key = value;
             continue;
         }
-        auto language =
-            std::find_if(kLanguages.begin(), kLanguages.end(), [&](const Language& l) { return l.code == name; });
+        const auto language = std::ranges::find(kLanguages, name, &Language::code);
         if (language == kLanguages.end()) throw LoadError(element, fmt::format("unknown language \"{}\"", name));
         term.translations[static_cast<size_t>(language - kLanguages.begin())] = value;
     }

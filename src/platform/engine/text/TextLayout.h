@@ -37,7 +37,7 @@ struct TextMeasure {
 class TextLayout {
 public:
     // A box side of 0 leaves that side unbounded: no wrapping for width, no shrinking for either.
-    TextLayout(const std::string& text, const TextStyle& style, glm::vec2 box);
+    TextLayout(const std::string& source, const TextStyle& style, glm::vec2 box);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;

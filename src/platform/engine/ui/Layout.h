@@ -34,7 +34,7 @@ public:
     static void SetTextMeasurer(TextMeasurer measurer);
     static glm::vec2 MeasureText(const Text& text, float maxWidth);
     // Another content in a text's look, such as the part before a caret.
-    static glm::vec2 MeasureText(std::string_view content, const Text& style, float maxWidth);
+    static glm::vec2 MeasureText(std::string_view content, const Text& text, float maxWidth);
     static void Reset();
 };
 

@@ -24,7 +24,7 @@ public:
     const std::vector<Call>& Wired() const { return calls_; }
     size_t WiredCount() const { return calls_.size(); }
     // Reads one element; `valueKind` is the argument kind the event's value can fill.
-    void Read(const Node& element, const ReadContext& context, CallArgument::Kind valueKind);
+    void Read(const Node& element, const ReadContext& parent, CallArgument::Kind valueKind);
     void Write(std::string_view tag, Node& parent) const;
     void Invoke(const CallArgument& value) const;
 
