@@ -28,14 +28,16 @@ namespace {
 constexpr const char* kWorldMapPlayButton = "MapsMenu/PlayButton";
 // Where the back key does not lead towards the world map, a player takes these: the warning that
 // leaving a level costs energy accepted, the pause menus' way home, a level's pause button, the
-// terms, the way in as a guest and the story's skip.
-constexpr std::array<const char*, 7> kWaysHome = {"IfYouLeavePopUp/Window/Buttons/Accept",
+// terms, the way in as a guest, the story's skip, and the level menu's own back button (its back
+// key is ignored while a menu lesson runs, the button is not).
+constexpr std::array<const char*, 8> kWaysHome = {"IfYouLeavePopUp/Window/Buttons/Accept",
                                                   "PauseMenu/Window/Buttons/MainMenuButton",
                                                   "PauseMenu/Window/HomeButton",
                                                   "GameMenu/PauseButton",
                                                   "Approve",
                                                   "GuestButton",
-                                                  "SkipButton"};
+                                                  "SkipButton",
+                                                  "MainMenu(LevelMenu)/BackButton"};
 
 constexpr const char* kMenuLessonFocus = "FocusMask/Focus";
 // The store's own dialog covers everything, a lesson's hand included: a player cancels it first.
