@@ -29,6 +29,7 @@
 #include "tutorial/menu/FocusMaskManager.h"
 #include "tutorial/tutor/Tutor.h"
 #include "tutorial/tutor/TutorPointer.h"
+#include "world/interior/InteriorVisualsController.h"
 #include "world/upgrades/InfoBox.h"
 #include "world/upgrades/UpgradeMenu.h"
 
@@ -478,6 +479,10 @@ std::optional<CampaignRun::Purchase> CampaignRun::NextPurchase(int map, std::pai
                          data::UpgradableObject(row.ItemFoodType), row.PriceInCoins, row.PriceInDiamonds);
     if (const auto& interiors = data->InteriorInfoList())
         for (const auto& row : interiors->InteriorInfos) {
+            // A build still under way (the app was closed while it stood, or the clock went back)
+            // shows the time left instead of a price; it stands on its own once that has passed.
+            if (world::InteriorVisualsController::DoesActiveUpgObjectsContain(map, data::EnumName(row.ItemType)))
+                continue;
             const int level = LevelAt(*saved, data::EnumName(row.ItemType));
             consider({"InteriorTab", data::EnumName(row.ItemType), 0, 0, 0,
                       std::max(0, PriceAt(row.SecondDetail, level)), kInteriorWeight},

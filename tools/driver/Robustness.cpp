@@ -28,16 +28,20 @@ namespace {
 constexpr const char* kWorldMapPlayButton = "MapsMenu/PlayButton";
 // Where the back key does not lead towards the world map, a player takes these: the warning that
 // leaving a level costs energy accepted, the pause menus' way home, a level's pause button, the
-// terms, the way in as a guest and the story's skip.
-constexpr std::array<const char*, 7> kWaysHome = {"IfYouLeavePopUp/Window/Buttons/Accept",
+// terms, the way in as a guest, the story's skip, and the level menu's own back button (its back
+// key is ignored while a menu lesson runs, the button is not).
+constexpr std::array<const char*, 8> kWaysHome = {"IfYouLeavePopUp/Window/Buttons/Accept",
                                                   "PauseMenu/Window/Buttons/MainMenuButton",
                                                   "PauseMenu/Window/HomeButton",
                                                   "GameMenu/PauseButton",
                                                   "Approve",
                                                   "GuestButton",
-                                                  "SkipButton"};
+                                                  "SkipButton",
+                                                  "MainMenu(LevelMenu)/BackButton"};
 
 constexpr const char* kMenuLessonFocus = "FocusMask/Focus";
+// The store's own dialog covers everything, a lesson's hand included: a player cancels it first.
+constexpr const char* kStoreDialogCancel = "StoreDialog/Window/Buttons/Cancel";
 constexpr double kReachStepSeconds = 1.5;
 constexpr double kDefaultReachSeconds = 120;
 
@@ -64,15 +68,25 @@ bool LessonHoldsLevel() {
     return lessons && lessons->IsTutorialActive() && !level->isGameFinished;
 }
 
+engine::Object* StoreDialogCancel() {
+    const auto showing = FindShowing(kStoreDialogCancel);
+    return !showing.empty() && TapReaches(*showing.front()) ? showing.front() : nullptr;
+}
+
+glm::vec2 Middle(const engine::Object& target) {
+    const auto corners = target.WorldCorners();
+    return engine::Screen::ToPixels((corners[0] + corners[2]) * 0.5f);
+}
+
 int Money(data::MoneyType type) {
     return data::SaveManager::GetMoneyCount(type);
 }
 
 }  // namespace
 
-// A player who wants the world map: a level that a lesson holds played to its end, the button
-// that a lesson over the menus shows, else the way home where there is one, else the back key, a step at a time, until
-// the map's Play button shows and a tap would reach it.
+// A player who wants the world map: the store's dialog cancelled, a level that a lesson holds played to its end, the
+// button that a lesson over the menus shows, else the way home where there is one, else the back key, a step at a time,
+// until the map's Play button shows and a tap would reach it.
 void Driver::ReachMap(const Command& command) {
     NeedArgs(command, 0, 1, "[SECONDS]");
     const double limit = command.args.empty() ? kDefaultReachSeconds : ParseSeconds(command, 0);
@@ -82,7 +96,9 @@ void Driver::ReachMap(const Command& command) {
             return;
         }
         // A level with a lesson cannot be left: the player follows the cook to the level's end.
-        if (LessonHoldsLevel()) {
+        if (engine::Object* cancel = StoreDialogCancel()) {
+            TapAt(Middle(*cancel));
+        } else if (LessonHoldsLevel()) {
             Command play{"autoplay", {}, command.file, command.line};
             Autoplay(play);
         } else if (const auto hand = LessonHand()) {
@@ -92,8 +108,7 @@ void Driver::ReachMap(const Command& command) {
             // Between two steps of such a lesson the player waits for its hand.
         } else if (engine::Object* way = WayHome()) {
             if (std::getenv("GRILLMONT_BOT_TRACE")) std::fprintf(stderr, "reach-map: %s\n", way->Path().c_str());
-            const auto corners = way->WorldCorners();
-            TapAt(engine::Screen::ToPixels((corners[0] + corners[2]) * 0.5f));
+            TapAt(Middle(*way));
         } else {
             if (std::getenv("GRILLMONT_BOT_TRACE")) std::fprintf(stderr, "reach-map: back\n");
             engine::Input::Back();

@@ -137,6 +137,15 @@ TEST_F(SaveManagerTest, ABatchCommitsAPaymentWithWhatItBuys) {
     EXPECT_EQ(*cooker, 2);
 }
 
+// A record written outside a purchase reaches the file at once, like a plain value, and does not
+// wait in memory for the end of the frame or the next write.
+TEST_F(SaveManagerTest, ARecordReachesTheFileAtOnce) {
+    UpgradeInfo upgrades;
+    upgrades.UpgradeValues["CustomerTime_0"] = 3;
+    SaveManager::SaveMapUpgradeInfo("Map03", upgrades);
+    EXPECT_TRUE(OnDisk("Map03_UpgradeInfo")) << "a record waited in memory for another write";
+}
+
 TEST_F(SaveManagerTest, UnflushedWritesWaitForTheNextFlush) {
     SaveManager::SetLastFortuneWheelTime(Clock::Now());
     SaveManager::DeleteKey("NeverStored");
