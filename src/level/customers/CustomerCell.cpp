@@ -587,11 +587,11 @@ bool CustomerCell::PlaceItemForCells(DragAndDropItem* draggedItem) {
 
 // A plated dish counts as the plate and as each thing on it.
 void CustomerCell::ReportServedKinds(const DragAndDropItem& served) {
-    meta::MissionUpdateHelper::UpdateOrderSpecifications(served.CurrentTypeID().foodTypePart1);
+    meta::MissionUpdateHelper::UpdateServedKind(served.CurrentTypeID().foodTypePart1);
     const auto* plate = served.RootTransform() ? served.RootTransform()->FindInChildren<kitchen::PlateCell>() : nullptr;
     if (!plate) return;
     for (const DragAndDropItem* placed : plate->GetPlacedItems())
-        if (placed) meta::MissionUpdateHelper::UpdateOrderSpecifications(placed->CurrentTypeID().foodTypePart1);
+        if (placed) meta::MissionUpdateHelper::UpdateServedKind(placed->CurrentTypeID().foodTypePart1);
 }
 
 void CustomerCell::RewardCompletedCombo() {

@@ -25,7 +25,7 @@ void MissionUpdateHelper::UpdateLevelCompletion(bool isLevelPassed, bool isBoost
     UpdateMissions(report);
 }
 
-void MissionUpdateHelper::UpdateOrderSpecifications(data::FoodType_Part1 part1) {
+void MissionUpdateHelper::UpdateServedKind(data::FoodType_Part1 part1) {
     using data::FoodType_Part1;
     const char* key = part1 == FoodType_Part1::Drink  ? "serve_drink"
                       : part1 == FoodType_Part1::Food ? "serve_food"

@@ -15,7 +15,7 @@ public:
     static void UpdateMissions(const std::map<std::string, int>& upgradeDictionary);
     static void UpdateLevelCompletion(bool isLevelPassed, bool isBoostEnabled);
     // One served dish or drink, or an item laid on a served plate, counted by its kind.
-    static void UpdateOrderSpecifications(data::FoodType_Part1 part1);
+    static void UpdateServedKind(data::FoodType_Part1 part1);
     static void UpdateSpendKitchenOrInterior(int spendValue);
     static void UpdateSendGift();
 };
