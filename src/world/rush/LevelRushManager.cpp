@@ -1,7 +1,9 @@
 #include "LevelRushManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -36,6 +38,8 @@ using data::LevelRushState;
 using data::SaveManager;
 
 constexpr const char* kWindow = "LevelRushPopUp/Window/";
+// About a hundred years: enough for any clock, small enough for exact whole seconds.
+constexpr double kLongestShownSeconds = 3.2e9;
 constexpr float kDeveloperSeconds = 120;
 constexpr int kDeveloperGoal = 2;
 constexpr int kDeveloperThreshold = 2;
@@ -122,7 +126,8 @@ void LevelRushManager::Check() {
 float LevelRushManager::GetRemainingTime() const {
     if (SaveManager::GetLevelRushDate() == 0) return remainingTime;
     const auto left = RushStart().AddSeconds(levelRushSeconds) - engine::Clock::Now();
-    return std::chrono::duration<float>(left).count();
+    // A clock moved back cannot give a rush more than its own length.
+    return std::min(std::chrono::duration<float>(left).count(), levelRushSeconds);
 }
 
 void LevelRushManager::InitStateCondition() {
@@ -221,9 +226,9 @@ void LevelRushManager::AddRushLevel() {
 }
 
 std::string LevelRushManager::DisplayTime(float timeToDisplay) {
-    const float shown = std::max(0.0f, timeToDisplay);
-    return fmt::format("{:02}:{:02}", static_cast<int>(std::floor(shown / 60)),
-                       static_cast<int>(std::floor(std::fmod(shown, 60.0f))));
+    // Whole seconds in 64 bits: a far-off date must not overflow the minutes.
+    const auto seconds = static_cast<int64_t>(std::clamp<double>(timeToDisplay, 0, kLongestShownSeconds));
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 void LevelRushManager::ShowTimer(float seconds) {

@@ -168,6 +168,15 @@ TEST(LevelRushTimeTest, MinutesAreNotCappedAndTheDisplayNeverGoesBelowZero) {
     EXPECT_EQ(world::LevelRushManager::DisplayTime(3600), "60:00");
     EXPECT_EQ(world::LevelRushManager::DisplayTime(61.5f), "01:01");
     EXPECT_EQ(world::LevelRushManager::DisplayTime(-0.2f), "00:00");
+    EXPECT_EQ(world::LevelRushManager::DisplayTime(1e12f), "53333333:20");  // held, never wrapped to a sign
+}
+
+TEST_F(OffersTest, AClockMovedBackLeavesTheRunningRushNoMoreThanItsHour) {
+    CompleteFirstMapLevels(5);
+    Launch();
+    Rush().AddRushLevel();
+    MoveClock(-minutes(24 * 60));
+    EXPECT_FLOAT_EQ(Rush().GetRemainingTime(), Rush().LevelRushSeconds());
 }
 
 }  // namespace
