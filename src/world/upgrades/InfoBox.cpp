@@ -333,8 +333,9 @@ void InfoBox::SetPriceInfos(int upgradeIndex, int priceInCoins, int priceInDiamo
         if (coinShown && !priceInfos.empty() && priceInfos[0]) priceInfos[0]->SetText(std::to_string(currentCoinCost));
         if (diamondShown && priceInfos.size() > 1 && priceInfos[1])
             priceInfos[1]->SetText(std::to_string(currentDiamondCost));
+        // Once the tutorial's free upgrade is bought, the next level shows what it will cost.
         const UpgradeObject* shown = currentUpgradeObject.Get();
-        if (shown && IsTutorialOf(shown->UpgradableObject()))
+        if (shown && upgradeIndex <= kTutorialUpgradeLevel && IsTutorialOf(shown->UpgradableObject()))
             for (auto& price : priceInfos)
                 if (price) shell::TextUtil::SetText(*price, engine::Localization::Translate(kFreeText));
     }

@@ -48,6 +48,9 @@ public:
     static constexpr float kSecondsPerDiamond = 90.0f;
     // The term both prices read while a menu tutorial makes the upgrade free.
     static constexpr const char* kFreeText = "FREE";
+    // The last level a menu tutorial shows as free: the first of each tab's upgrades (index 0 being
+    // the early finish of a decor build).
+    static constexpr int kTutorialUpgradeLevel = 1;
     static constexpr float kMostPictureGrowth = 1.3f;
 
     static void Describe(engine::Fields<InfoBox>& fields);

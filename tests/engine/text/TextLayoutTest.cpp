@@ -56,15 +56,17 @@ long Ink(const TextPixels& pixels) {
 
 }  // namespace
 
-TEST_F(TextLayoutTest, CyrillicAskedHeavierThanBoldIsThickened) {
+TEST_F(TextLayoutTest, ThinFacesAskedHeavierThanBoldAreThickened) {
     auto inkOf = [&](const char* text, TextWeight weight) {
         TextStyle style = Style(40);
         style.weight = weight;
         Rect covered;
         return Ink(TextLayout(text, style, {0, 0}).Rasterize(1, covered));
     };
-    // The Cyrillic face has nothing heavier than Bold: only the stroke makes Black heavier.
-    EXPECT_GT(inkOf("Русский", TextWeight::Black), inkOf("Русский", TextWeight::Bold) * 1.1);
+    // The Cyrillic face has nothing heavier than Bold, the Korean one a single face: only the
+    // stroke makes them heavier.
+    for (const char* text : {"Русский", "한국어"})
+        EXPECT_GT(inkOf(text, TextWeight::ExtraBold), inkOf(text, TextWeight::Bold) * 1.1) << text;
 }
 
 TEST_F(TextLayoutTest, FitsByWrappingThenShrinkingTheLargestSizeThatFits) {
@@ -128,6 +130,20 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndKeepsExplicitBreaks) {
     korean.language = "ko";
     TextLayout words("다시 시도해 주세요", korean, {130, 0});
     EXPECT_EQ(words.Measure().lines, (std::vector<std::string>{"다시", "시도해", "주세요"}));
+    // Japanese marked with zero-width spaces between its phrases breaks only there, where unmarked
+    // it would fill the first line and split the next word.
+    TextStyle japanese = Style(36);
+    japanese.language = "ja";
+    TextLayout phrases("まだ\u200Bギフトは\u200Bありません。", japanese, {260, 0});
+    std::vector<std::string> seen;
+    for (std::string line : phrases.Measure().lines) {
+        for (const std::string mark : {"\u2060", "\u200B"})
+            for (size_t at; (at = line.find(mark)) != std::string::npos;) line.erase(at, mark.size());
+        seen.push_back(line);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"まだギフトは", "ありません。"}));
+    TextLayout unmarked("まだギフトはありません。", japanese, {260, 0});
+    EXPECT_NE(unmarked.Measure().lines.front(), "まだギフトは");
 }
 
 TEST_F(TextLayoutTest, BreaksInsideAWordOnlyWhenNothingElseFits) {

@@ -4,6 +4,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/KeepInside.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayout.h"
 
@@ -183,6 +184,53 @@ TEST_F(LayoutTest, AspectRatioFitterKeepsRatio) {
         Frame();
         EXPECT_EQ(picture.LocalRect().Size(), c.expected) << static_cast<int>(c.mode);
         picture.SetActive(false);
+    }
+}
+
+// On the 1920x1080 canvas a 150-unit bar at the top leaves the band from -520 to 370 with the
+// margin of 20: a window whose ribbon would reach into the bar moves down, one taller than the band
+// shrinks into it, and a tab beside it goes along; a window that fits keeps its place.
+TEST_F(LayoutTest, KeepInsideHoldsAWindowBelowTheTopBar) {
+    struct Case {
+        float height;
+        float y;
+        glm::vec2 position;
+        float scale;
+    };
+    const Case cases[] = {
+        {500, -30, {0, -30}, 1},             // 100 of ribbon above 220: in the band, untouched
+        {660, -30, {0, -125}, 1},            // the ribbon would reach 400: moved down only
+        {1000, 0, {0, -115.45f}, 0.80909f},  // 1100 units with ribbon: shrunk to the band's 890
+    };
+    for (const Case& c : cases) {
+        Object& popup = canvas->AddChild("Popup");
+        popup.Edit().anchorMin = glm::vec2(0);
+        popup.Edit().anchorMax = glm::vec2(1);
+        Object& window = popup.AddChild("Window");
+        window.SetSize({900, c.height});
+        window.SetPosition({0, c.y});
+        Object& ribbon = window.AddChild("Ribbon");
+        ribbon.Edit().anchorMin = ribbon.Edit().anchorMax = glm::vec2(0.5f, 1);
+        ribbon.SetSize({700, 200});  // half of it above the window's edge
+        Object& tab = popup.AddChild("Tab");
+        tab.SetSize({200, 100});
+        tab.SetPosition({-300, c.y + c.height / 2});
+        window.SetActive(false);  // set up before it wakes, as a scene file does
+        auto& keep = window.Add<KeepInside>();
+        keep.top = 150;
+        keep.companions = {"Tab"};
+        window.SetActive(true);
+        Frame();
+        Frame();
+        const glm::vec2 at = window.GetTransform().position;
+        EXPECT_NEAR(at.x, c.position.x, 0.1f) << c.height;
+        EXPECT_NEAR(at.y, c.position.y, 0.1f) << c.height;
+        EXPECT_NEAR(window.GetTransform().scale.x, c.scale, 0.001f) << c.height;
+        // The tab keeps its place on the window's top edge, at the window's scale.
+        EXPECT_NEAR(tab.GetTransform().position.y, at.y + c.height / 2 * c.scale, 0.1f) << c.height;
+        EXPECT_NEAR(tab.GetTransform().position.x, -300 * c.scale, 0.1f) << c.height;
+        EXPECT_NEAR(tab.GetTransform().scale.y, c.scale, 0.001f) << c.height;
+        popup.SetActive(false);
     }
 }
 

@@ -248,6 +248,8 @@ TEST_F(MenuTutorialUpgradeTest, UpgradesOfTheWalkAreFreeAndCountAsCostingNothing
     box->UpgradeButton();
     Frame();
     EXPECT_EQ(SavedLevel("Cooker_0"), 2);
+    // The walk gives one level: the next shows its price, while the tutorial still dims the button.
+    EXPECT_NE(BoxText(kCoinPrice + std::string("/Amount")), "FREE");
 
     // The chairs take three seconds, and finishing them early reads and costs nothing either.
     ShowTab(KitchenUpgrade::Interior);

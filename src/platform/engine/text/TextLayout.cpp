@@ -22,8 +22,9 @@ constexpr float kEdgePixels = 2;       // room for antialiasing around the ink
 constexpr float kFitSlack = 0.01f;     // rounding in Pango's units must not fail a fit
 constexpr float kShrinkStep = 1;
 constexpr float kSmallestSize = 1;  // below it the shaper has no glyphs to give
-// The Cyrillic face stops at Bold: asked for heavier, its runs are thickened by a stroke of their
-// own colour this part of the font size wide, so that Russian stands as heavy as the Latin beside it.
+// The Cyrillic face stops at Bold and the Korean one, at its heaviest, still draws thinner than the
+// Latin: asked for heavier than Bold, their runs are thickened by a stroke of their own colour this
+// part of the font size wide, so that Russian and Korean stand as heavy as the Latin beside them.
 constexpr float kThinFaceStroke = 0.05f;
 
 struct GObjectDeleter {
@@ -155,8 +156,12 @@ bool HeavierThanBold(TextWeight weight) {
     return weight == TextWeight::ExtraBold || weight == TextWeight::Black;
 }
 
-// Adds to the path the runs drawn by the Cyrillic face; false when there are none.
-bool PathCyrillicRuns(cairo_t* cairo, PangoLayout* layout) {
+bool IsThinFace(std::string_view family) {
+    return family == Fonts::kCyrillic || family == Fonts::kKorean;
+}
+
+// Adds to the path the runs drawn by a thin face; false when there are none.
+bool PathThinRuns(cairo_t* cairo, PangoLayout* layout) {
     bool any = false;
     PangoLayoutIter* iter = pango_layout_get_iter(layout);
     do {
@@ -164,9 +169,9 @@ bool PathCyrillicRuns(cairo_t* cairo, PangoLayout* layout) {
         if (!run) continue;  // a line's end
         PangoFontDescription* description = pango_font_describe(run->item->analysis.font);
         const char* family = pango_font_description_get_family(description);
-        const bool cyrillic = family && std::string_view(family) == Fonts::kCyrillic;
+        const bool thin = family && IsThinFace(family);
         pango_font_description_free(description);
-        if (!cyrillic) continue;
+        if (!thin) continue;
         PangoRectangle logical;
         pango_layout_iter_get_run_extents(iter, nullptr, &logical);
         const double baseline = pango_layout_iter_get_baseline(iter);
@@ -234,6 +239,25 @@ TextPixels ReadPixels(cairo_surface_t* surface) {
     return pixels;
 }
 
+// Japanese breaks between any two characters unless told otherwise: a text that marks where its
+// lines may break with zero-width spaces (between the phrases) breaks only there, each phrase held
+// together by word joiners.
+std::string HoldPhrases(const std::string& text) {
+    constexpr gunichar kBreak = 0x200B, kJoiner = 0x2060;
+    if (!g_utf8_strchr(text.c_str(), -1, kBreak)) return text;
+    const auto apart = [](gunichar c) { return c == kBreak || c == '\n'; };
+    char joiner[6];
+    const std::string glue(joiner, g_unichar_to_utf8(kJoiner, joiner));
+    std::string held;
+    for (const char* at = text.c_str(); *at;) {
+        const char* next = g_utf8_next_char(at);
+        held.append(at, next);
+        if (*next && !apart(g_utf8_get_char(at)) && !apart(g_utf8_get_char(next))) held += glue;
+        at = next;
+    }
+    return held;
+}
+
 }  // namespace
 
 // The Pango side of a layout, and where its origin sits in the box.
@@ -273,7 +297,7 @@ std::string ValidText(const std::string& text) {
 
 TextLayout::TextLayout(const std::string& source, const TextStyle& style, glm::vec2 box)
     : shaped_(std::make_unique<Shaped>()), style_(style), box_(box) {
-    const std::string text = ValidText(source);
+    const std::string text = HoldPhrases(ValidText(source));
     style_.fontSize = std::max(style_.fontSize, kSmallestSize);
     style_.minFontSize = std::max(style_.minFontSize, kSmallestSize);
     Shaped& s = *shaped_;
@@ -414,7 +438,7 @@ TextPixels TextLayout::Rasterize(float scale, Rect& covered) const {
     const Color& f = style_.fill;
     cairo_set_source_rgba(cairo, f.r, f.g, f.b, f.a);
     cairo_fill(cairo);
-    if (thickening > 0 && PathCyrillicRuns(cairo, layout)) {
+    if (thickening > 0 && PathThinRuns(cairo, layout)) {
         cairo_set_line_width(cairo, thickening);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cairo);
