@@ -1,6 +1,9 @@
 #include "level/customers/CustomerCell.h"
 
 #include "SeatFixture.h"
+#include "data/records/MissionList.h"
+#include "data/save/SaveManager.h"
+#include "meta/missions/MissionManager.h"
 
 using level::CustomerCell;
 using level::testing::SeatTest;
@@ -148,6 +151,29 @@ TEST_F(SeatTest, OnALikesLevelTheMarkerShrinksAtHalfPatienceAndComesBackWithADis
     EXPECT_TRUE(Serve("Drink_0", 10));
     Seconds(1);
     EXPECT_FLOAT_EQ(marker->GetTransform().scale.x, 1);
+}
+
+TEST_F(SeatTest, EachServedDishCountsForTheDailyMissionOfItsKind) {
+    auto& missions = scene.Root().AddChild("Missions").Add<meta::MissionManager>();
+    const std::vector<std::string> keys = {"serve_drink", "serve_food", "serve_ingredient"};
+    auto& slots = missions.Missions().achievements;
+    ASSERT_EQ(slots.size(), keys.size());
+    for (size_t slot = 0; slot < keys.size(); ++slot) {
+        slots[slot].key = keys[slot];
+        slots[slot].currentValue = 0;
+        slots[slot].requiredValues.assign(7, 10);
+    }
+    AddDishKind("Food_0");
+    SeatCustomer(Order({"Drink_0", "Food_0", "SideFood_0"}));
+    EXPECT_TRUE(Serve("Drink_0", 10));
+    EXPECT_TRUE(Serve("Food_0", 10));
+    EXPECT_TRUE(Serve("SideFood_0", 10));
+    EXPECT_EQ(slots[0].currentValue, 1);
+    EXPECT_EQ(slots[1].currentValue, 1);
+    EXPECT_EQ(slots[2].currentValue, 1) << "a side dish counts as an ingredient";
+    const auto saved = data::SaveManager::GetTheObject<data::MissionList>(data::SaveManager::kDailyMissionList);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->achievements[0].currentValue, 1) << "each report is saved at once";
 }
 
 }  // namespace
