@@ -90,4 +90,42 @@ TEST(TriangleSplitterTest, GrownPiecesKeepTheirTextureMapping) {
     }
 }
 
+// A sprite's quad, as the draw list gives it, is one upright rectangle whichever way its texture
+// runs; anything else that two triangles make is not.
+TEST(TriangleSplitterTest, OnlyAnUprightQuadOfOneColourIsARectangle) {
+    const Color32 white{}, faded{255, 255, 255, 128};
+    // Window pixels run downwards: the first corner is the bottom-left one.
+    const auto quad = [&](glm::vec2 uvLow, glm::vec2 uvHigh, Color32 lastColour = Color32{}) {
+        return std::vector<Vertex>{{{10, 300}, {uvLow.x, uvHigh.y}, white},
+                                   {{10, 20}, {uvLow.x, uvLow.y}, white},
+                                   {{810, 20}, {uvHigh.x, uvLow.y}, white},
+                                   {{810, 300}, {uvHigh.x, uvHigh.y}, lastColour}};
+    };
+    constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
+
+    const auto upright = RectangleOf(quad({0.25f, 0.5f}, {0.75f, 0.625f}), kQuad);
+    ASSERT_TRUE(upright);
+    EXPECT_EQ(upright->min, glm::vec2(10, 20));
+    EXPECT_EQ(upright->max, glm::vec2(810, 300));
+    EXPECT_EQ(upright->uvAtMin, glm::vec2(0.25f, 0.5f));
+    EXPECT_EQ(upright->uvAtMax, glm::vec2(0.75f, 0.625f));
+
+    // A mirrored sprite keeps its texture's corners where they are drawn.
+    const auto mirrored = RectangleOf(quad({0.75f, 0.5f}, {0.25f, 0.625f}), kQuad);
+    ASSERT_TRUE(mirrored);
+    EXPECT_EQ(mirrored->uvAtMin, glm::vec2(0.75f, 0.5f));
+
+    constexpr std::array<uint32_t, 6> kOverlapping{0, 1, 2, 2, 3, 1};  // halves meeting along a side
+    EXPECT_FALSE(RectangleOf(quad({0.25f, 0.5f}, {0.75f, 0.625f}), kOverlapping));
+    EXPECT_FALSE(RectangleOf(quad({0.25f, 0.5f}, {0.75f, 0.625f}, faded), kQuad));  // colour fades across
+
+    std::vector<Vertex> turned = quad({0.25f, 0.5f}, {0.75f, 0.625f});
+    turned[2].position.y += 30;  // a rotated sprite
+    EXPECT_FALSE(RectangleOf(turned, kQuad));
+
+    std::vector<Vertex> skewed = quad({0.25f, 0.5f}, {0.75f, 0.625f});
+    skewed[2].uv.y += 0.1f;  // an upright frame round a texture turned inside it
+    EXPECT_FALSE(RectangleOf(skewed, kQuad));
+}
+
 }  // namespace

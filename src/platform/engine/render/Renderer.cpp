@@ -187,8 +187,30 @@ void DrawTriangles(SDL_Renderer* device, SDL_Texture* texture, std::span<const u
                           sizeof(uint32_t));
 }
 
+// An upright rectangle as a scaled copy of the texture's part of it, which the software renderer
+// draws whole at any size.
+void DrawRectangle(SDL_Renderer* device, SDL_Texture* texture, const UprightRectangle& rectangle,
+                   glm::vec2 textureSize) {
+    const glm::vec2 uvLow = glm::min(rectangle.uvAtMin, rectangle.uvAtMax) * textureSize;
+    const glm::vec2 uvHigh = glm::max(rectangle.uvAtMin, rectangle.uvAtMax) * textureSize;
+    const glm::ivec2 from(glm::round(uvLow)), to(glm::round(uvHigh));
+    const SDL_Rect source{from.x, from.y, std::max(1, to.x - from.x), std::max(1, to.y - from.y)};
+    const SDL_FRect target{rectangle.min.x, rectangle.min.y, rectangle.max.x - rectangle.min.x,
+                           rectangle.max.y - rectangle.min.y};
+    int flip = SDL_FLIP_NONE;
+    if (rectangle.uvAtMin.x > rectangle.uvAtMax.x) flip |= SDL_FLIP_HORIZONTAL;
+    if (rectangle.uvAtMin.y > rectangle.uvAtMax.y) flip |= SDL_FLIP_VERTICAL;
+    const Color32 color = rectangle.color;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(device, texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
 // Large textured triangles go to the software renderer in pieces, each piece a call of its own:
-// within one call it takes two neighbouring pieces for a rectangle and leaves holes.
+// within one call it takes two neighbouring pieces for a rectangle and leaves holes. A large
+// upright sprite is copied whole instead, so that no seam shows where pieces would meet.
 void DrawInPieces(SDL_Renderer* device, SDL_Texture* texture, std::span<const uint32_t> indices) {
     State& state = Get();
     int width = 0, height = 0;
@@ -201,6 +223,14 @@ void DrawInPieces(SDL_Renderer* device, SDL_Texture* texture, std::span<const ui
                            kSoftwareTriangleWork, state.pieces))
             continue;
         DrawTriangles(device, texture, indices.subspan(run, i - run));
+        if (i + 5 < indices.size()) {
+            if (const auto rectangle = RectangleOf(state.pixels, indices.subspan(i).first<6>())) {
+                DrawRectangle(device, texture, *rectangle, textureSize);
+                i += 3;
+                run = i + 3;
+                continue;
+            }
+        }
         // Pieces overlap one another, but none reaches past the triangle they were cut from.
         const glm::vec2 low =
             glm::min(state.pixels[indices[i]].position,

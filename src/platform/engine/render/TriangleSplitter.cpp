@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -86,6 +87,55 @@ std::array<uint32_t, 3> GrownTriangle(std::vector<Vertex>& vertices, const std::
         grown[i] = static_cast<uint32_t>(vertices.size() - 1);
     }
     return grown;
+}
+
+std::optional<UprightRectangle> RectangleOf(const std::vector<Vertex>& vertices, std::span<const uint32_t, 6> corners) {
+    // Corners a rounding error apart are one corner.
+    constexpr float kSame = 1e-3f;
+    constexpr float kSameUv = 1e-6f;
+    const auto same = [](float a, float b, float within) { return std::abs(a - b) <= within; };
+    UprightRectangle rectangle;
+    rectangle.min = rectangle.max = vertices[corners[0]].position;
+    for (uint32_t corner : corners) {
+        rectangle.min = glm::min(rectangle.min, vertices[corner].position);
+        rectangle.max = glm::max(rectangle.max, vertices[corner].position);
+    }
+    if (same(rectangle.min.x, rectangle.max.x, kSame) || same(rectangle.min.y, rectangle.max.y, kSame))
+        return std::nullopt;
+    rectangle.color = vertices[corners[0]].color;
+    // Each corner as a corner of the rectangle: bit 0 on the right, bit 1 at the bottom.
+    std::array<int, 6> at{};
+    std::array<std::optional<glm::vec2>, 4> uvs;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vertex& vertex = vertices[corners[i]];
+        if (!(vertex.color == rectangle.color)) return std::nullopt;
+        const bool right = same(vertex.position.x, rectangle.max.x, kSame);
+        const bool bottom = same(vertex.position.y, rectangle.max.y, kSame);
+        if (!right && !same(vertex.position.x, rectangle.min.x, kSame)) return std::nullopt;
+        if (!bottom && !same(vertex.position.y, rectangle.min.y, kSame)) return std::nullopt;
+        at[i] = (right ? 1 : 0) | (bottom ? 2 : 0);
+        if (uvs[at[i]] && !(same(uvs[at[i]]->x, vertex.uv.x, kSameUv) && same(uvs[at[i]]->y, vertex.uv.y, kSameUv)))
+            return std::nullopt;
+        uvs[at[i]] = vertex.uv;
+    }
+    // Each triangle leaves out one corner, and the two leave out opposite ones: they meet along a
+    // diagonal and cover the rectangle once.
+    const auto missing = [&at](size_t first) {
+        int seen = 0;
+        for (size_t i = first; i < first + 3; ++i) seen |= 1 << at[i];
+        return std::popcount(static_cast<unsigned>(seen)) == 3 ? std::countr_one(static_cast<unsigned>(seen)) : -1;
+    };
+    const int firstMissing = missing(0), secondMissing = missing(3);
+    if (firstMissing < 0 || secondMissing < 0 || firstMissing + secondMissing != 3) return std::nullopt;
+    // The texture upright: a corner shares its u with the corner above or below it, its v with
+    // the one beside it.
+    for (int corner = 0; corner < 4; ++corner) {
+        if (!same(uvs[corner]->x, uvs[corner ^ 2]->x, kSameUv) || !same(uvs[corner]->y, uvs[corner ^ 1]->y, kSameUv))
+            return std::nullopt;
+    }
+    rectangle.uvAtMin = *uvs[0];
+    rectangle.uvAtMax = *uvs[3];
+    return rectangle;
 }
 
 bool SplitTriangle(std::vector<Vertex>& vertices, std::array<uint32_t, 3> corners, glm::vec2 textureSize, float maxWork,

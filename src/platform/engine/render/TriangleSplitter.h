@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "DrawList.h"
@@ -27,5 +29,18 @@ bool SplitTriangle(std::vector<Vertex>& vertices, std::array<uint32_t, 3> corner
 // pieces drawn one by one then overlap a little, and no pixel along their shared side is left out.
 std::array<uint32_t, 3> GrownTriangle(std::vector<Vertex>& vertices, const std::array<uint32_t, 3>& corners, float by,
                                       glm::vec2 low, glm::vec2 high);
+
+// Two triangles that together are an upright rectangle of one colour, its texture upright too
+// (mirrored or not): the rectangle in window pixels, the texture's part of it in texture
+// coordinates (`uvAtMin` at `min`, `uvAtMax` at `max`), and the colour.
+struct UprightRectangle {
+    glm::vec2 min{0}, max{0};
+    glm::vec2 uvAtMin{0}, uvAtMax{0};
+    Color32 color;
+};
+
+// The rectangle the six corners make, if they make one. A large sprite drawn as such a rectangle
+// needs no cutting: cut pieces each map the texture a little differently, and the steps show.
+std::optional<UprightRectangle> RectangleOf(const std::vector<Vertex>& vertices, std::span<const uint32_t, 6> corners);
 
 }  // namespace engine
