@@ -67,8 +67,8 @@ namespace {
 constexpr const char* kAssetsFolder = "assets";
 // Where an installed game keeps its assets, below the folder that holds bin.
 constexpr const char* kInstalledAssets = "share/grillmont/assets";
-// The textures of texts that went, kept for the next text like them: about two main menus' worth,
-// so that coming back from a level finds the menu's labels made.
+// The textures of texts that went, kept for the next text like them, so that coming back from a
+// level finds the main menu's labels made.
 constexpr size_t kKeptTextBytes = size_t{16} << 20;
 
 // The assets folder: in the working directory when run from the source tree, else beside the

@@ -256,9 +256,11 @@ void IndexIds(pugi::xml_node node, size_t piece, std::unordered_map<std::string,
 void SplitDefs(pugi::xml_node root, ArtFile& file, const std::unordered_map<std::string, size_t>& groups) {
     std::unordered_map<std::string, size_t> owners;
     std::vector<std::set<std::string>> uses;
+    std::set<size_t> everywhere;  // style sheets apply to whatever they select
     for (pugi::xml_node defs : root.children("defs")) {
         for (pugi::xml_node child : defs.children()) {
             if (child.type() != pugi::node_element) continue;
+            if (std::string_view(child.name()) == "style") everywhere.insert(file.pieces.size());
             IndexIds(child, file.pieces.size(), owners);
             uses.emplace_back();
             References(child, uses.back());
@@ -267,8 +269,9 @@ void SplitDefs(pugi::xml_node root, ArtFile& file, const std::unordered_map<std:
         file.defsTags.push_back(OpeningTag(defs));
     }
     for (auto& [id, entry] : file.entries) {
-        std::set<size_t> needed{groups.at(id)};
-        std::vector<size_t> open{groups.at(id)};
+        std::set<size_t> needed = everywhere;
+        needed.insert(groups.at(id));
+        std::vector<size_t> open(needed.begin(), needed.end());
         while (!open.empty()) {
             const size_t piece = open.back();
             open.pop_back();
