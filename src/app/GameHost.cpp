@@ -67,6 +67,9 @@ namespace {
 constexpr const char* kAssetsFolder = "assets";
 // Where an installed game keeps its assets, below the folder that holds bin.
 constexpr const char* kInstalledAssets = "share/grillmont/assets";
+// The textures of texts that went, kept for the next text like them, so that coming back from a
+// level finds the main menu's labels made.
+constexpr size_t kKeptTextBytes = size_t{16} << 20;
 
 // The assets folder: in the working directory when run from the source tree, else beside the
 // binary or one of its parents (a build folder), else where an installation puts them.
@@ -193,6 +196,7 @@ void GameHost::InstallSubsystems() {
             return engine::Textures::Create({pixels.width, pixels.height}, pixels.rgba);
         },
         [](engine::TextureId texture) { engine::Textures::Destroy(texture); });
+    engine::TextTextures::SetKeptBytes(kKeptTextBytes);
     engine::Fonts::SetFolder((fs::path(engine::Assets::Root()) / "fonts").string());
     engine::Localization::LoadTerms();
     engine::Preferences::Install();

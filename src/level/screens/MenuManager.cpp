@@ -185,7 +185,10 @@ engine::Routine MenuManager::LoadGameCanvasAndStartTheGameEnum(int mapID, int le
             menus->CloseAllPopups(0, nullptr);
             co_return;
         }
-        engine::SceneFiles::Instantiate(*canvas, top).SetSiblingIndex(0);
+        engine::Object& kitchen = engine::SceneFiles::Instantiate(*canvas, top);
+        kitchen.SetSiblingIndex(0);
+        // What the kitchen shows rasterises on the workers while the loading screen is up.
+        engine::Image::PrepareShowing(kitchen);
     }
     co_await engine::Seconds(kCanvasSettleSeconds);
     menus = Menus();

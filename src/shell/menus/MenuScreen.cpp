@@ -2,6 +2,7 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/PropertyTweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 
 namespace shell {
@@ -52,6 +53,8 @@ void MenuScreen::Show(float fade, TransitionDirection, Callback callback) {
         if (callback) callback();
     }
     OnShow();
+    // Its sprites rasterise on the workers while it fades in.
+    engine::Image::PrepareShowing(GetObject());
 }
 
 void MenuScreen::Hide(float fade, TransitionDirection, Callback callback) {

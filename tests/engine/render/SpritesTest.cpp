@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -184,6 +185,59 @@ TEST_F(SpritesTest, SlicedImagesKeepBordersAndShrinkThemWhenTooSmall) {
     std::tie(xs, us) = columns();
     EXPECT_EQ(xs, (std::vector<float>{-10, -5, 10}));
     EXPECT_EQ(image.BuildMesh({}).indices.size(), 2u * 3 * 6);  // the empty middle column is gone
+}
+
+// Each sprite is drawn from the defs it refers to, however far: uses of other groups, and the
+// gradients those fill with.
+TEST_F(SpritesTest, SpritesDrawWithWhatTheyReferTo) {
+    Write("art/ref.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"><defs>
+<linearGradient id="red"><stop offset="0" stop-color="#F00"/><stop offset="1" stop-color="#F00"/></linearGradient>
+<g id="part"><rect x="0" y="0" width="50" height="20" fill="url(#red)"/></g>
+<g id="whole"><use href="#part"/><use xlink:href="#part" x="60"/></g>
+</defs></svg>)svg");
+    const Sprite* whole = Sprites::Find("ref/whole");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->size, glm::vec2(110, 20));
+    Sprites::MatchScale(1);
+    const SpriteFrame frame = Sprites::Frame(*whole);
+    const glm::ivec2 size = Textures::Size(frame.texture);
+    const std::vector<uint8_t> pixels = Textures::Pixels(frame.texture);
+    const glm::ivec2 middle = glm::ivec2(frame.uv.min * glm::vec2(size)) + glm::ivec2(25, 10);
+    const uint8_t* pixel = &pixels[(static_cast<size_t>(middle.y) * size.x + middle.x) * 4];
+    EXPECT_EQ((std::array<int, 4>{pixel[0], pixel[1], pixel[2], pixel[3]}), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_TRUE(errors.empty());
+}
+
+// Sprites made ahead on the workers measure and draw as those made when first drawn.
+TEST_F(SpritesTest, SpritesPreparedAheadMatchThoseMadeOnDemand) {
+    const char* names[] = {"test/box", "test/diamond", "test/pinned"};
+    Sprites::MatchScale(2);
+    auto made = [&] {
+        std::vector<std::pair<glm::vec2, std::vector<uint8_t>>> result;
+        for (const char* name : names) {
+            const Sprite& sprite = *Sprites::Find(name);
+            const SpriteFrame frame = Sprites::Frame(sprite);
+            const glm::ivec2 size = Textures::Size(frame.texture);
+            const glm::ivec2 low(frame.uv.min * glm::vec2(size)), high(glm::ceil(frame.uv.max * glm::vec2(size)));
+            const std::vector<uint8_t> page = Textures::Pixels(frame.texture);
+            std::vector<uint8_t> pixels;
+            for (int y = low.y; y < high.y; ++y)
+                pixels.insert(pixels.end(), page.begin() + (static_cast<ptrdiff_t>(y) * size.x + low.x) * 4,
+                              page.begin() + (static_cast<ptrdiff_t>(y) * size.x + high.x) * 4);
+            result.emplace_back(sprite.size, std::move(pixels));
+        }
+        return result;
+    };
+    const auto onDemand = made();
+    Sprites::Clear();
+    Textures::Clear();
+    Sprites::MatchScale(2);
+    for (const char* name : names) Sprites::Prepare(name);
+    Sprites::Prepare("test/nothing");  // unknown names wait for Find to report them
+    Sprites::Prepare("test/box");      // queued once
+    Sprites::WaitForPrepared();
+    EXPECT_EQ(made(), onDemand);
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -125,4 +125,56 @@ TEST_F(TextTest, DestroyingTheTextFreesItsTexture) {
     EXPECT_EQ(textures.freed, (std::vector<TextureId>{1}));
 }
 
+// Labels alike share one texture; one that differs in anything shown has its own.
+TEST_F(TextTest, TextsAlikeShareATextureUntilTheLastGoes) {
+    auto label = [&](const char* name, const char* words, glm::vec2 size) {
+        Object& other = scene.Root().AddChild(name);
+        other.SetSize(size);
+        Text& copy = other.Add<Text>();
+        copy.text = words;
+        DrawList list;
+        copy.Populate(list, 1);
+        return &other;
+    };
+    Draw();
+    Object* twin = label("Twin", "Settings", {400, 100});
+    EXPECT_EQ(textures.made, 1);
+    label("Narrower", "Settings", {300, 100});
+    label("Other", "Music", {400, 100});
+    EXPECT_EQ(textures.made, 3);
+    Destroy(*object);
+    Engine::Frame(1.0 / 60);
+    EXPECT_TRUE(textures.freed.empty());  // the twin still shows it
+    Destroy(*twin);
+    Engine::Frame(1.0 / 60);
+    EXPECT_EQ(textures.freed, (std::vector<TextureId>{1}));
+}
+
+// With a budget, a screen made again finds its texts' textures; past it, the longest unused go.
+TEST_F(TextTest, UnusedTexturesAreKeptWithinTheBudget) {
+    Draw();
+    const size_t oneLabel = textures.last.rgba.size();
+    TextTextures::SetKeptBytes(4 * oneLabel);
+    Destroy(*object);
+    Engine::Frame(1.0 / 60);
+    Object& again = scene.Root().AddChild("Again");
+    again.SetSize({400, 100});
+    Text& label = again.Add<Text>();
+    label.text = "Settings";
+    DrawList list;
+    label.Populate(list, 1);
+    EXPECT_EQ(textures.made, 1);
+    EXPECT_EQ(list.Vertices().size(), 4u);
+    for (const char* words : {"Music", "Ok"}) {  // each leaves the one before unused
+        label.SetText(words);
+        label.Populate(list, 1);
+    }
+    EXPECT_EQ(textures.made, 3);
+    EXPECT_TRUE(textures.freed.empty());
+    TextTextures::SetKeptBytes(oneLabel);  // "Settings" and "Music" no longer both fit
+    EXPECT_EQ(textures.freed, (std::vector<TextureId>{1}));
+    TextTextures::SetKeptBytes(0);
+    EXPECT_EQ(textures.freed, (std::vector<TextureId>{1, 2}));
+}
+
 }  // namespace

@@ -15,10 +15,12 @@
 #include "Window.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/text/TextTextures.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayeredGraphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
@@ -46,6 +48,7 @@ struct State {
     int drawCalls = 0;
     double deviceSeconds = 0;
     bool rasterise = true;
+    const Scene* preparedScene = nullptr;  // the last scene whose sprites went to the workers
 };
 
 State& Get() {
@@ -282,6 +285,16 @@ void Submit(SDL_Renderer* device, const DrawList& list) {
     SDL_RenderSetClipRect(device, nullptr);
 }
 
+// A scene loads at the end of a frame; at the start of its first, the workers rasterise the sprites
+// it shows while the frame runs up to its drawing.
+void PrepareNewScene() {
+    State& state = Get();
+    const Scene* scene = Scenes::Active();
+    if (scene == state.preparedScene) return;
+    state.preparedScene = scene;
+    if (scene) Image::PrepareShowing(scene->Root());
+}
+
 SDL_Renderer* Device() {
     return Get().window ? sdl::Device() : nullptr;
 }
@@ -299,7 +312,10 @@ void Renderer::Install(Window& window) {
         [](TextureId texture) { Textures::Destroy(texture); });
     // The window's size reaches Screen and the canvases first thing in the frame, so that input
     // and layout already work in the new shape.
-    Engine::AddStep(Phase::Services, kSizeStepName, [] { FollowWindowSize(); });
+    Engine::AddStep(Phase::Services, kSizeStepName, [] {
+        FollowWindowSize();
+        PrepareNewScene();
+    });
     Engine::AddStep(Phase::Draw, kStepName, [] { DrawFrame(); });
 }
 
@@ -307,6 +323,7 @@ void Renderer::Uninstall() {
     Engine::RemoveStep(kStepName);
     Engine::RemoveStep(kSizeStepName);
     TextTextures::Clear();
+    Get().preparedScene = nullptr;
     Get().window = nullptr;
     Get().list.Clear();
     Get().rasterise = true;

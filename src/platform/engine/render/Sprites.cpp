@@ -7,9 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <thread>
 #include <unordered_map>
 
 #include "Atlas.h"
@@ -35,25 +40,52 @@ constexpr double kMeasureMargin = 16;
 constexpr long kFrameSearchPixels = 512L * 512;
 constexpr double kFrameInset = 4;
 
+// Sprites are rasterised ahead on at most this many workers.
+constexpr unsigned kMostWorkers = 3;
+
 struct HandleDeleter {
     void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+};
+using Handle = std::unique_ptr<RsvgHandle, HandleDeleter>;
+
+// Pixels a worker made ahead for a sprite, waiting for the game's thread to put them in the atlas.
+struct Raster {
+    float scale = 0;
+    glm::ivec2 pixels{0};
+    std::vector<uint8_t> rgba;
 };
 
 struct Entry {
     Sprite sprite;
     bool measured = false;
+    bool unreadable = false;         // rsvg cannot read its probe document
     glm::vec2 probeOrigin{0};        // the top-left corner of the drawn box in the probe document
     std::optional<glm::vec2> pivot;  // declared in the file
     std::string where;               // "art/ui.svg:12"
+    std::vector<size_t> pieces;      // the file's defs this sprite draws with, itself included
+    std::string problem;             // found by a worker, to be logged on the game's thread
+    std::optional<Raster> ahead;
+    // The probe document opened for measuring, kept for the first raster, then let go.
+    Handle handle;
+    float inAtlasAt = 0;  // the scale of the raster the game's thread last put in the atlas
+    bool queued = false;  // waiting for a worker; guarded by the workers' lock
+    // Held while the entry is measured or rasterised, on whichever thread.
+    std::unique_ptr<std::mutex> busy = std::make_unique<std::mutex>();
+};
+
+// One element of a defs block, as text, so that each sprite's probe document holds only what it
+// draws with: documents stay small, and sprites of one file can be drawn on several threads.
+struct Piece {
+    size_t defs = 0;  // which of the file's defs blocks it came from
+    std::string text;
 };
 
 struct ArtFile {
     std::string path;
     bool broken = false;
-    // The probe document, parsed by rsvg only when a sprite of the file is first measured or
-    // drawn: scenes name many sprites that they never show.
-    std::string probe;
-    std::unique_ptr<RsvgHandle, HandleDeleter> handle;
+    std::string root;                   // the probe documents' opening svg tag
+    std::vector<std::string> defsTags;  // the opening tag of each defs block
+    std::vector<Piece> pieces;
     std::unordered_map<std::string, Entry> entries;
 };
 
@@ -65,6 +97,59 @@ struct FrameKey {
     }
 };
 
+// Measures and rasterises queued sprites on worker threads. Only the entries' own fields are
+// touched there, under their locks; files, frames and the atlas stay on the game's thread.
+class Workers {
+public:
+    struct Job {
+        const ArtFile* file = nullptr;
+        Entry* entry = nullptr;
+        std::string id;
+        float scale = 0;
+    };
+
+    ~Workers() { Cancel(); }
+
+    void Add(Job job) {
+        {
+            const std::scoped_lock lock(mutex_);
+            if (job.entry->queued) return;
+            job.entry->queued = true;
+            queue_.push_back(std::move(job));
+        }
+        Start();
+        wake_.notify_one();
+    }
+
+    void Wait() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+    }
+
+    // Drops what is queued and waits for what is being done.
+    void Cancel() {
+        std::unique_lock lock(mutex_);
+        for (Job& job : queue_) job.entry->queued = false;
+        queue_.clear();
+        idle_.wait(lock, [this] { return busy_ == 0; });
+    }
+
+private:
+    void Start() {
+        if (!threads_.empty()) return;
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](const std::stop_token& stop) { Run(stop); });
+    }
+    void Run(const std::stop_token& stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::condition_variable idle_;
+    std::deque<Job> queue_;
+    int busy_ = 0;
+    std::vector<std::jthread> threads_;  // last, so that they stop before the queue goes
+};
+
 struct State {
     std::map<std::string, ArtFile, std::less<>> files;
     std::map<FrameKey, SpriteFrame> frames;
@@ -72,6 +157,7 @@ struct State {
     float scale = 0;
     uint32_t generation = 1;
     size_t rasterised = 0;
+    Workers workers;  // last, so that they stop before the files go
 };
 
 State& Get() {
@@ -113,35 +199,109 @@ std::optional<std::string> ReadGroup(pugi::xml_node group, const std::string& id
     return std::nullopt;
 }
 
-// The document rsvg measures sprites in: the defs alone, on a canvas wide enough for any of
-// them, with a use of each group at the origin.
-std::string ProbeDocument(pugi::xml_document& document, const ArtFile& file) {
-    pugi::xml_node root = document.child("svg");
-    for (pugi::xml_node child = root.first_child(); child;) {
-        pugi::xml_node next = child.next_sibling();
-        if (std::string_view(child.name()) != "defs") root.remove_child(child);
-        child = next;
+std::string Escaped(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
     }
-    const std::string extent = text::FormatFloat(kProbeExtent);
-    const std::string half = text::FormatFloat(-kProbeExtent / 2);
-    for (const char* attribute : {"width", "height", "viewBox"}) root.remove_attribute(attribute);
-    root.append_attribute("width") = extent.c_str();
-    root.append_attribute("height") = extent.c_str();
-    root.append_attribute("viewBox") = fmt::format("{} {} {} {}", half, half, extent, extent).c_str();
-    for (const auto& [id, entry] : file.entries) {
-        pugi::xml_node use = root.append_child("use");
-        use.append_attribute("id") = ("sprite-probe-" + id).c_str();
-        use.append_attribute("href") = ("#" + id).c_str();
+    return out;
+}
+
+// An element's opening tag with its attributes, less those named in `dropped`.
+std::string OpeningTag(pugi::xml_node node, std::initializer_list<std::string_view> dropped = {}) {
+    std::string tag = std::string("<") + node.name();
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        if (std::find(dropped.begin(), dropped.end(), attribute.name()) != dropped.end()) continue;
+        tag += fmt::format(" {}=\"{}\"", attribute.name(), Escaped(attribute.value()));
     }
+    return tag + ">";
+}
+
+std::string Serialised(pugi::xml_node node) {
     struct Writer : pugi::xml_writer {
         std::string text;
         void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
     } writer;
-    document.save(writer, "", pugi::format_raw);
+    node.print(writer, "", pugi::format_raw);
     return writer.text;
 }
 
-// Reads the sprite groups of a file and opens it for measuring and rasterising.
+// The ids an element and its descendants refer to, by href="#id" or url(#id).
+void References(pugi::xml_node node, std::set<std::string>& ids) {
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        const std::string_view value = attribute.value();
+        const std::string_view name = attribute.name();
+        if ((name == "href" || name == "xlink:href") && value.starts_with('#')) ids.emplace(value.substr(1));
+        for (size_t at = value.find("url(#"); at != std::string_view::npos; at = value.find("url(#", at + 1)) {
+            const size_t close = value.find(')', at);
+            if (close != std::string_view::npos) ids.emplace(value.substr(at + 5, close - at - 5));
+        }
+    }
+    for (pugi::xml_node child : node.children()) References(child, ids);
+}
+
+void IndexIds(pugi::xml_node node, size_t piece, std::unordered_map<std::string, size_t>& owners) {
+    if (const char* id = node.attribute("id").value(); *id) owners.emplace(id, piece);
+    for (pugi::xml_node child : node.children()) IndexIds(child, piece, owners);
+}
+
+// Splits the file's defs into pieces and gives each sprite the pieces it needs, following
+// references from piece to piece.
+void SplitDefs(pugi::xml_node root, ArtFile& file, const std::unordered_map<std::string, size_t>& groups) {
+    std::unordered_map<std::string, size_t> owners;
+    std::vector<std::set<std::string>> uses;
+    std::set<size_t> everywhere;  // style sheets apply to whatever they select
+    for (pugi::xml_node defs : root.children("defs")) {
+        for (pugi::xml_node child : defs.children()) {
+            if (child.type() != pugi::node_element) continue;
+            if (std::string_view(child.name()) == "style") everywhere.insert(file.pieces.size());
+            IndexIds(child, file.pieces.size(), owners);
+            uses.emplace_back();
+            References(child, uses.back());
+            file.pieces.push_back({file.defsTags.size(), Serialised(child)});
+        }
+        file.defsTags.push_back(OpeningTag(defs));
+    }
+    for (auto& [id, entry] : file.entries) {
+        std::set<size_t> needed = everywhere;
+        needed.insert(groups.at(id));
+        std::vector<size_t> open(needed.begin(), needed.end());
+        while (!open.empty()) {
+            const size_t piece = open.back();
+            open.pop_back();
+            for (const std::string& used : uses[piece])
+                if (auto owner = owners.find(used); owner != owners.end() && needed.insert(owner->second).second)
+                    open.push_back(owner->second);
+        }
+        entry.pieces.assign(needed.begin(), needed.end());
+    }
+}
+
+// The document rsvg measures and draws a sprite in: the defs it needs, on a canvas wide enough
+// for any sprite, with a use of its group at the origin.
+std::string ProbeDocument(const ArtFile& file, const std::string& id, const Entry& entry) {
+    std::string text = file.root;
+    size_t defs = file.defsTags.size();
+    for (size_t piece : entry.pieces) {
+        if (file.pieces[piece].defs != defs) {
+            if (defs != file.defsTags.size()) text += "</defs>";
+            defs = file.pieces[piece].defs;
+            text += file.defsTags[defs];
+        }
+        text += file.pieces[piece].text;
+    }
+    if (defs != file.defsTags.size()) text += "</defs>";
+    const std::string escaped = Escaped(id);
+    return text + fmt::format("<use id=\"sprite-probe-{0}\" href=\"#{0}\"/></svg>", escaped);
+}
+
+// Reads the sprite groups of a file and splits it for measuring and rasterising.
 void LoadArt(ArtFile& file, std::string_view name) {
     file.path = fmt::format("art/{}.svg", name);
     const std::optional<std::string> bytes = Assets::Read(file.path);
@@ -156,36 +316,45 @@ void LoadArt(ArtFile& file, std::string_view name) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(bytes->data(), bytes->size());
     if (!parsed) return fail(parsed.offset, parsed.description());
-    if (!document.child("svg")) return fail(0, "not an SVG file");
-    for (pugi::xml_node defs : document.child("svg").children("defs")) {
-        for (pugi::xml_node group : defs.children("g")) {
-            const std::string id = group.attribute("id").value();
+    pugi::xml_node root = document.child("svg");
+    if (!root) return fail(0, "not an SVG file");
+    std::unordered_map<std::string, size_t> groups;  // sprite id to its piece
+    size_t piece = 0;
+    for (pugi::xml_node defs : root.children("defs")) {
+        for (pugi::xml_node child : defs.children()) {
+            if (child.type() != pugi::node_element) continue;
+            const size_t at = piece++;
+            if (std::string_view(child.name()) != "g") continue;
+            const std::string id = child.attribute("id").value();
             if (id.empty()) continue;
             Entry entry;
             entry.sprite.name = fmt::format("{}/{}", name, id);
-            entry.where = fmt::format("{}:{}", file.path, LineOf(*bytes, group.offset_debug()));
-            if (auto problem = ReadGroup(group, id, entry)) return fail(group.offset_debug(), *problem);
+            entry.where = fmt::format("{}:{}", file.path, LineOf(*bytes, child.offset_debug()));
+            if (auto problem = ReadGroup(child, id, entry)) return fail(child.offset_debug(), *problem);
             file.entries.emplace(id, std::move(entry));
+            groups.emplace(id, at);
         }
     }
-    file.probe = ProbeDocument(document, file);
+    const std::string extent = text::FormatFloat(kProbeExtent);
+    const std::string half = text::FormatFloat(-kProbeExtent / 2);
+    file.root = OpeningTag(root, {"width", "height", "viewBox"});
+    file.root.insert(file.root.size() - 1,
+                     fmt::format(" width=\"{0}\" height=\"{0}\" viewBox=\"{1} {1} {0} {0}\"", extent, half));
+    SplitDefs(root, file, groups);
 }
 
-// The file's rsvg handle, opened on first use; null, with one logged message, when rsvg cannot
-// read the file.
-RsvgHandle* HandleOf(ArtFile& file) {
-    if (file.handle || file.broken) return file.handle.get();
+// A sprite's probe document opened by rsvg; null, with the reason kept in the entry, when rsvg
+// cannot read it. The entry's lock is held.
+Handle OpenProbe(const ArtFile& file, const std::string& id, Entry& entry) {
+    if (entry.unreadable) return nullptr;
+    const std::string document = ProbeDocument(file, id, entry);
     GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.probe.data()), file.probe.size(), &error);
+    Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
     if (!handle) {
-        Log::Error("{}: {}", Assets::Describe(file.path), error ? error->message : "unreadable SVG");
-        g_clear_error(&error);
-        file.broken = true;
-        return nullptr;
+        entry.problem = fmt::format("{}: {}", file.path, error ? error->message : "unreadable SVG");
+        entry.unreadable = true;
     }
-    file.handle.reset(handle);
-    std::string().swap(file.probe);
+    g_clear_error(&error);
     return handle;
 }
 
@@ -315,7 +484,6 @@ std::optional<std::pair<glm::ivec2, glm::ivec2>> DrawnBox(RsvgHandle* handle, co
 }
 
 void Measure(RsvgHandle* handle, const std::string& id, Entry& entry) {
-    entry.measured = true;
     const RsvgRectangle viewport{0, 0, kProbeExtent, kProbeExtent};
     RsvgRectangle ink{}, logical{};
     GError* error = nullptr;
@@ -326,8 +494,8 @@ void Measure(RsvgHandle* handle, const std::string& id, Entry& entry) {
     }
     const auto box = ink.width > 0 && ink.height > 0 ? DrawnBox(handle, id, ink, &problem) : std::nullopt;
     if (!box) {
-        Log::Error("{}: sprite \"{}\" draws nothing{}", entry.where, entry.sprite.name,
-                   problem.empty() ? "" : fmt::format(" ({})", problem));
+        entry.problem = fmt::format("{}: sprite \"{}\" draws nothing{}", entry.where, entry.sprite.name,
+                                    problem.empty() ? "" : fmt::format(" ({})", problem));
         entry.sprite.size = glm::vec2(1);
         return;
     }
@@ -337,6 +505,14 @@ void Measure(RsvgHandle* handle, const std::string& id, Entry& entry) {
     entry.sprite.size = size;
     // The group's origin, measured from the bottom-left with y up.
     entry.sprite.pivot = entry.pivot.value_or(glm::vec2(-origin.x / size.x, (origin.y + size.y) / size.y));
+}
+
+// Measures the sprite unless it is measured; the entry's lock is held.
+void EnsureMeasured(const ArtFile& file, const std::string& id, Entry& entry) {
+    if (entry.measured) return;
+    entry.measured = true;
+    entry.handle = OpenProbe(file, id, entry);
+    if (entry.handle) Measure(entry.handle.get(), id, entry);
 }
 
 // A silhouette keeps the solid body of a drawing: faint parts such as drop shadows fall away,
@@ -389,6 +565,45 @@ std::vector<uint8_t> Rasterise(RsvgHandle* handle, const std::string& id, const 
     return rgba;
 }
 
+// The measured sprite rasterised at `scale`; none when rsvg cannot read it. The entry's lock is held.
+std::optional<Raster> MakeRaster(const ArtFile& file, const std::string& id, Entry& entry, float scale,
+                                 bool silhouette) {
+    Handle handle = std::move(entry.handle);
+    if (!handle) handle = OpenProbe(file, id, entry);
+    if (!handle) return std::nullopt;
+    const glm::ivec2 pixels = glm::max(glm::ivec2(glm::ceil(entry.sprite.size * scale)), glm::ivec2(1));
+    return Raster{scale, pixels, Rasterise(handle.get(), id, entry, pixels, scale, silhouette)};
+}
+
+// A worker's turn at one queued sprite: measured, then rasterised at the scale it was queued at
+// unless the game's thread got there first.
+void Prepare(const Workers::Job& job) {
+    Entry& entry = *job.entry;
+    const std::scoped_lock lock(*entry.busy);
+    EnsureMeasured(*job.file, job.id, entry);
+    if (job.scale <= 0 || entry.unreadable || entry.inAtlasAt == job.scale) return;
+    if (entry.ahead && entry.ahead->scale == job.scale) return;
+    entry.ahead = MakeRaster(*job.file, job.id, entry, job.scale, false);
+}
+
+void Workers::Run(const std::stop_token& stop) {
+    bool working = false;
+    while (true) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            if (std::exchange(working, false) && --busy_ == 0) idle_.notify_all();
+            if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); })) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+            job.entry->queued = false;
+            ++busy_;
+            working = true;
+        }
+        Prepare(job);
+    }
+}
+
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
@@ -400,18 +615,31 @@ const Sprite* Sprites::Find(std::string_view name) {
     if (Pictures::IsPictureName(name)) return Pictures::Find(name);
     Entry* entry = EntryOf(name);
     if (!entry) return nullptr;
-    if (!entry->measured) {
-        const size_t slash = name.rfind('/');
-        RsvgHandle* handle = HandleOf(*FileOf(name.substr(0, slash)));
-        if (!handle) return nullptr;
-        Measure(handle, std::string(name.substr(slash + 1)), *entry);
-    }
-    return &entry->sprite;
+    const size_t slash = name.rfind('/');
+    const std::scoped_lock lock(*entry->busy);
+    if (!entry->measured) EnsureMeasured(*FileOf(name.substr(0, slash)), std::string(name.substr(slash + 1)), *entry);
+    // What a worker found is said here, on the thread that owns the log, and once.
+    if (!entry->problem.empty()) Log::Error("{}", std::exchange(entry->problem, {}));
+    return entry->unreadable ? nullptr : &entry->sprite;
 }
 
 bool Sprites::Exists(std::string_view name) {
     if (Pictures::IsPictureName(name)) return Pictures::Find(name) != nullptr;
     return EntryOf(name) != nullptr;
+}
+
+void Sprites::Prepare(std::string_view name) {
+    if (Pictures::IsPictureName(name)) return;
+    Entry* entry = EntryOf(name);
+    if (!entry) return;
+    State& state = Get();
+    if (state.frames.contains(FrameKey{&entry->sprite, false})) return;
+    const size_t slash = name.rfind('/');
+    state.workers.Add({FileOf(name.substr(0, slash)), entry, std::string(name.substr(slash + 1)), state.scale});
+}
+
+void Sprites::WaitForPrepared() {
+    Get().workers.Wait();
 }
 
 SpriteFrame Sprites::Frame(const Sprite& sprite, bool silhouette) {
@@ -422,14 +650,21 @@ SpriteFrame Sprites::Frame(const Sprite& sprite, bool silhouette) {
     if (auto it = state.frames.find(key); it != state.frames.end()) return it->second;
     const size_t slash = sprite.name.rfind('/');
     ArtFile* file = FileOf(std::string_view(sprite.name).substr(0, slash));
-    RsvgHandle* handle = file ? HandleOf(*file) : nullptr;
-    if (!handle) return {};
-    const glm::vec2 drawn = sprite.size * state.scale;
-    const glm::ivec2 pixels = glm::max(glm::ivec2(glm::ceil(drawn)), glm::ivec2(1));
+    if (!file) return {};
     const std::string id = sprite.name.substr(slash + 1);
-    const std::vector<uint8_t> rgba = Rasterise(handle, id, file->entries.at(id), pixels, state.scale, silhouette);
-    const Atlas::Placement placed = state.atlas.Add(pixels, rgba);
+    Entry& entry = file->entries.at(id);
+    std::optional<Raster> raster;
+    {
+        const std::scoped_lock lock(*entry.busy);
+        if (!silhouette && entry.ahead && entry.ahead->scale == state.scale) raster = std::move(entry.ahead);
+        entry.ahead.reset();
+        if (!raster) raster = MakeRaster(*file, id, entry, state.scale, silhouette);
+        if (!silhouette) entry.inAtlasAt = state.scale;
+    }
+    if (!raster) return {};
+    const Atlas::Placement placed = state.atlas.Add(raster->pixels, raster->rgba);
     const glm::vec2 texture(placed.textureSize);
+    const glm::vec2 drawn = sprite.size * state.scale;
     SpriteFrame frame{placed.texture,
                       {glm::vec2(placed.origin) / texture, (glm::vec2(placed.origin) + drawn) / texture}};
     state.frames.emplace(key, frame);
@@ -443,9 +678,14 @@ std::optional<std::string> Sprites::RenderPng(std::string_view name, int width) 
     const size_t slash = name.rfind('/');
     ArtFile* file = FileOf(name.substr(0, slash));
     const std::string id(name.substr(slash + 1));
+    Entry& entry = file->entries.at(id);
     const float scale = static_cast<float>(width) / sprite->size.x;
     const glm::ivec2 pixels(width, std::max(1, static_cast<int>(std::ceil(sprite->size.y * scale))));
-    const Surface surface = Draw(file->handle.get(), id, file->entries.at(id), pixels, scale);
+    const std::scoped_lock lock(*entry.busy);
+    Handle handle = std::move(entry.handle);
+    if (!handle) handle = OpenProbe(*file, id, entry);
+    if (!handle) return std::nullopt;
+    const Surface surface = Draw(handle.get(), id, entry, pixels, scale);
     std::string png;
     if (cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &png) != CAIRO_STATUS_SUCCESS)
         return std::nullopt;
@@ -476,6 +716,7 @@ void Sprites::InstallChecker() {
 
 void Sprites::Clear() {
     State& state = Get();
+    state.workers.Cancel();
     state.frames.clear();
     state.atlas.Clear();
     state.files.clear();

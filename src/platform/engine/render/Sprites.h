@@ -28,14 +28,20 @@ struct SpriteFrame {
     Rect uv{{0, 0}, {1, 1}};
 };
 
-// Loads art files on first use and rasterises sprites on demand. A silhouette is the sprite's shape
-// in white, for highlights that must stay inside the drawing.
+// Loads art files on first use and rasterises sprites on demand or ahead, on workers. A silhouette is the sprite's
+// shape in white, for highlights that must stay inside the drawing.
 class Sprites {
 public:
     // The sprite by name, or null (with one logged message when its art file is broken).
     static const Sprite* Find(std::string_view name);
     static bool Exists(std::string_view name);
     static SpriteFrame Frame(const Sprite& sprite, bool silhouette = false);
+    // Measures and rasterises a sprite on a worker thread, ahead of its first Find or Frame, which
+    // then take what the worker made (or wait for it when it is under way). Unknown names are
+    // ignored: Find reports them.
+    static void Prepare(std::string_view name);
+    // Blocks until the workers have done every prepared sprite.
+    static void WaitForPrepared();
     // The sprite drawn `width` pixels wide, its height in proportion, as PNG bytes: pictures that
     // leave the game's own drawing. None when there is no such sprite.
     static std::optional<std::string> RenderPng(std::string_view name, int width);

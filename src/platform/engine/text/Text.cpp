@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/Object.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Localization.h"
@@ -58,6 +60,16 @@ Text::Key Text::CurrentKey() const {
     return key;
 }
 
+std::string Text::TextureKey(float scale) const {
+    const TextStyle& style = key_.style;
+    const auto colour = [](const Color& c) { return fmt::format("{},{},{},{}", c.r, c.g, c.b, c.a); };
+    return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", scale, key_.box.x, key_.box.y,
+                       key_.fonts, style.fontSize, style.minFontSize, style.wrap, style.shrinkToFit,
+                       static_cast<int>(style.align), static_cast<int>(style.weight), colour(style.fill),
+                       colour(style.outline), style.outlineWidth, style.language, style.family, style.rightToLeft,
+                       key_.text.size(), key_.text);
+}
+
 const TextLayout& Text::Layout() {
     Key key = CurrentKey();
     if (!layout_ || !(key == key_)) {
@@ -84,7 +96,8 @@ void Text::Populate(DrawList& list, float alpha) {
     const float scale = Screen::Scale();
     if (textureScale_ != scale) {
         ReleaseTexture();
-        texture_ = TextTextures::Make(layout.Rasterize(scale, covered_));
+        texture_ = TextTextures::Share(
+            TextureKey(scale), [&](Rect& covered) { return layout.Rasterize(scale, covered); }, covered_);
         textureScale_ = scale;
     }
     if (texture_ == 0) return;

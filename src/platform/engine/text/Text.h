@@ -59,6 +59,8 @@ private:
     };
 
     Key CurrentKey() const;
+    // What the texture's pixels depend on: the layout's key and the scale.
+    std::string TextureKey(float scale) const;
     const TextLayout& Layout();
     void ReleaseTexture();
 

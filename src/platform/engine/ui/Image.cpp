@@ -150,6 +150,11 @@ const Sprite* Image::GetSprite() const {
     return resolved_;
 }
 
+void Image::PrepareShowing(const Object& root) {
+    for (const Image* image : root.FindAllInChildren<Image>())
+        if (!image->sprite.Empty()) Sprites::Prepare(image->sprite.value);
+}
+
 Rect Image::DrawnRect(const Sprite* drawn) const {
     Rect r = GetObject().LocalRect();
     if (!preserveAspect || !drawn || drawn->size.x <= 0 || drawn->size.y <= 0 || type == ImageType::Tiled) return r;

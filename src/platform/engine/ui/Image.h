@@ -34,6 +34,9 @@ public:
     void SetFillAmount(float amount);
     // The sprite drawn, or null for plain colour (and for an unknown name, logged once).
     const Sprite* GetSprite() const;
+    // Has the workers rasterise the sprites of the images showing under `root` that are not yet
+    // rasterised, so that the frame that first draws them finds them made.
+    static void PrepareShowing(const Object& root);
 
     void Populate(DrawList& list, float alpha) override;
     // The triangles this image draws, in canvas units; a silhouette is the sprite's shape in white.
