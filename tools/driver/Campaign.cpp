@@ -117,6 +117,15 @@ int Diamonds() {
     return data::SaveManager::GetMoneyCount(data::MoneyType::Diamond);
 }
 
+// The experience level and points as the log prints them and the csv's last two columns.
+std::string Experience() {
+    return fmt::format("experience level {} ({} xp)", data::SaveManager::GetExperienceLevel(),
+                       data::SaveManager::GetExperiencePoints());
+}
+std::string ExperienceColumns() {
+    return fmt::format("{},{}", data::SaveManager::GetExperienceLevel(), data::SaveManager::GetExperiencePoints());
+}
+
 const char* GoalName(level::MainTarget target) {
     switch (target) {
         case level::MainTarget::Coin: return "coins";
@@ -152,13 +161,19 @@ CampaignSettings CampaignSettings::Parse(const Command& command) {
         const size_t equals = word.find('=');
         if (equals == std::string::npos)
             throw CommandFailed(
-                "usage: campaign [MAP] [coins=N] [diamonds=N] [purse=saved] [pace=TAPS_PER_S] [upgrades=no] [stars=N] "
-                "[csv=FILE]");
+                "usage: campaign [MAP] [coins=N] [diamonds=N] [level=N] [xp=N] [purse=saved] [pace=TAPS_PER_S] "
+                "[upgrades=no] [stars=N] [csv=FILE]");
         const std::string key = word.substr(0, equals), value = word.substr(equals + 1);
         if (key == "coins") {
             settings.coins = ParseInt(value, "coins");
         } else if (key == "diamonds") {
             settings.diamonds = ParseInt(value, "diamonds");
+        } else if (key == "level") {
+            settings.experienceLevel = ParseInt(value, "level");
+            if (settings.experienceLevel < data::SaveManager::kFirstExperienceLevel)
+                throw CommandFailed("level is an experience level, from 1");
+        } else if (key == "xp") {
+            settings.experiencePoints = ParseInt(value, "xp");
         } else if (key == "purse") {
             if (value != "saved") throw CommandFailed("purse is saved: the purse the save holds");
             settings.savedPurse = true;
@@ -178,6 +193,10 @@ CampaignSettings CampaignSettings::Parse(const Command& command) {
     }
     if (settings.map == 0 && (settings.coins > 0 || settings.diamonds > 0))
         throw CommandFailed("the whole game starts from a new save: name a MAP to start from a purse");
+    if (settings.map == 0 && (settings.experienceLevel > 0 || settings.experiencePoints > 0))
+        throw CommandFailed("the whole game starts from a new save: name a MAP to start at an experience level");
+    if (settings.experiencePoints > 0 && settings.experienceLevel == 0)
+        throw CommandFailed("xp counts towards a level: give the level too");
     return settings;
 }
 
@@ -197,8 +216,10 @@ CampaignRun::CampaignRun(Driver& driver, CampaignSettings settings)
     if (settings_.csv.empty()) return;
     csv_.reset(std::fopen(settings_.csv.c_str(), "w"));
     if (!csv_) throw CommandFailed(fmt::format("cannot write {}", settings_.csv));
-    std::fputs("kind,map,level,sublevel,attempt,goal,target,reached,passed,earned,coins,diamonds,spent,item,price\n",
-               csv_.get());
+    std::fputs(
+        "kind,map,level,sublevel,attempt,goal,target,reached,passed,earned,coins,diamonds,spent,item,price,"
+        "experience,xp\n",
+        csv_.get());
 }
 
 CampaignRun::~CampaignRun() = default;
@@ -238,13 +259,19 @@ void CampaignRun::StartWithPurse() {
         data::SaveManager::SetMoneyCount(data::MoneyType::Coin, settings_.coins);
         data::SaveManager::SetMoneyCount(data::MoneyType::Diamond, settings_.diamonds);
     }
+    // A player who reaches a later map has long since had the level-ups, and their diamonds,
+    // that a newcomer's first plays would bring.
+    if (settings_.experienceLevel > 0) {
+        data::SaveManager::SetExperienceLevel(settings_.experienceLevel);
+        data::SaveManager::SetExperiencePoints(settings_.experiencePoints);
+    }
     engine::Time::SetScale(1);
     engine::Scenes::Load(kMainMenuScene);
     driver_.RunFrames(1);
     driver_.PassUntil([] { return MenusSettled() && TopName() == shell::MenuSystem::kBaseMenuName; }, kScreenSeconds,
                       "the world map did not open");
-    Say(fmt::format("map {} from {}{} coins and {} diamonds, at {} taps a second{}", settings_.map,
-                    settings_.savedPurse ? "the saved " : "", Coins(), Diamonds(), settings_.pace,
+    Say(fmt::format("map {} from {}{} coins and {} diamonds at {}, at {} taps a second{}", settings_.map,
+                    settings_.savedPurse ? "the saved " : "", Coins(), Diamonds(), Experience(), settings_.pace,
                     settings_.upgrades ? "" : ", buying no upgrade"));
 }
 
@@ -280,8 +307,8 @@ int CampaignRun::PlayMap(int map) {
         }
     }
     const int stars = Stars(map);
-    Say(fmt::format("map {}: {}/{} stars over {} levels; {} coins and {} diamonds held, {} spent so far", map, stars,
-                    kLevelsPerMap * kStarsPerLevel, lastPlayed, Coins(), Diamonds(), spent_));
+    Say(fmt::format("map {}: {}/{} stars over {} levels; {} coins and {} diamonds held, {} spent so far, {}", map,
+                    stars, kLevelsPerMap * kStarsPerLevel, lastPlayed, Coins(), Diamonds(), spent_, Experience()));
     return stars;
 }
 
@@ -332,9 +359,12 @@ bool CampaignRun::BuyMap(int map) {
     driver_.PassUntil([&] { return data::SaveManager::GetIsMapPurchased(name); }, kScreenSeconds,
                       fmt::format("map {} was not bought", map));
     spent_ += needCoins;
-    Say(fmt::format("map {} bought for {} coins and {} diamonds with {} stars", map, needCoins, needDiamonds, stars));
+    Say(fmt::format("map {} bought for {} coins and {} diamonds with {} stars, at {}", map, needCoins, needDiamonds,
+                    stars, Experience()));
     if (csv_)
-        std::fputs(fmt::format("buy,{},,,,,,,,,{},{},{},map,{}\n", map, Coins(), Diamonds(), spent_, needCoins).c_str(),
+        std::fputs(fmt::format("buy,{},,,,,,,,,{},{},{},map,{},{}\n", map, Coins(), Diamonds(), spent_, needCoins,
+                               ExperienceColumns())
+                       .c_str(),
                    csv_.get());
     return true;
 }
@@ -423,9 +453,9 @@ void CampaignRun::Report(const CampaignPlay& play) {
                     play.goal, play.reached, play.target, play.passed ? "passed" : "failed", play.earned, play.coins,
                     play.diamonds));
     if (!csv_) return;
-    std::fputs(fmt::format("play,{},{},{},{},{},{},{},{},{},{},{},{},,\n", play.map, play.level, play.subLevel,
+    std::fputs(fmt::format("play,{},{},{},{},{},{},{},{},{},{},{},{},,,{}\n", play.map, play.level, play.subLevel,
                            play.attempt, play.goal, play.target, play.reached, play.passed ? 1 : 0, play.earned,
-                           play.coins, play.diamonds, play.spent)
+                           play.coins, play.diamonds, play.spent, ExperienceColumns())
                    .c_str(),
                csv_.get());
     std::fflush(csv_.get());
@@ -528,10 +558,11 @@ void CampaignRun::Buy(const Purchase& purchase) {
     if (!saved || LevelAt(*saved, purchase.key) != purchase.toLevel)
         throw CommandFailed(fmt::format("{} did not reach level {}", purchase.key, purchase.toLevel));
     if (csv_) {
-        std::fputs(fmt::format("buy,{},,,,,,,,,{},{},{},{} {},{}\n", data::CommonDataManager::CurrentMapID(), Coins(),
-                               Diamonds(), spent_, purchase.key, purchase.toLevel, purchase.coins)
-                       .c_str(),
-                   csv_.get());
+        std::fputs(
+            fmt::format("buy,{},,,,,,,,,{},{},{},{} {},{},{}\n", data::CommonDataManager::CurrentMapID(), Coins(),
+                        Diamonds(), spent_, purchase.key, purchase.toLevel, purchase.coins, ExperienceColumns())
+                .c_str(),
+            csv_.get());
     }
 }
 

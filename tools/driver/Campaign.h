@@ -16,14 +16,18 @@ namespace driver {
 
 class Driver;
 
-// How a campaign is run: `campaign [MAP] [coins=N] [diamonds=N] [purse=saved] [pace=T] [upgrades=no] [stars=N]
-// [csv=FILE]`.
+// How a campaign is run: `campaign [MAP] [coins=N] [diamonds=N] [level=N] [xp=N] [purse=saved] [pace=T]
+// [upgrades=no] [stars=N] [csv=FILE]`.
 struct CampaignSettings {
     static constexpr double kDefaultPace = 2.5;
 
     int map = 0;  // 0 plays the whole game from a new save
     int coins = 0;
     int diamonds = 0;
+    // The experience a player who reaches the map has: its level (0 keeps the save's) and the
+    // points towards the next.
+    int experienceLevel = 0;
+    int experiencePoints = 0;
     bool savedPurse = false;  // purse=saved: play with what the save holds instead
     double pace = kDefaultPace;
     bool upgrades = true;
