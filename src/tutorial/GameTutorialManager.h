@@ -60,6 +60,9 @@ public:
 
     TutorialState* GetCurrentState() const { return currentState; }
     bool IsTutorialActive() const { return isTutorialActive; }
+    // From the moment the tutorial switches the level's buttons off, a frame before its first
+    // step, until it ends: a pause opened then would stand over the lesson with dead buttons.
+    bool HoldsTheLevel() const { return isTutorialActive || buttonsThatNeedsChange.has_value(); }
     Tutor* GetTutor() const { return tutor.Get(); }
     // A quick second tap throws an item away only while no step, or the bin's step, runs: any
     // other step waits for the very item a throw would take.
