@@ -69,7 +69,7 @@ engine::Object* WayHome() {
 bool LessonHoldsLevel() {
     const auto* level = level::GamePlayController::Instance.Get();
     const tutorial::GameTutorialManager* lessons = level ? level->TutorialManager() : nullptr;
-    return lessons && lessons->HoldsTheLevel() && !level->isGameFinished;
+    return lessons && lessons->IsTutorialActive() && !level->isGameFinished;
 }
 
 engine::Object* StoreDialogCancel() {

@@ -243,7 +243,7 @@ bool MenuSystem::BackKeyIgnored() {
     if (!engine::Input::BackPressed() || escapeLock || menuChangeLock) return true;
     // A guided step of the level must not be skipped by pausing or leaving.
     const level::GamePlayController* level = level::GamePlayController::Instance.Get();
-    if (level && level->TutorialManager() && level->TutorialManager()->HoldsTheLevel()) return true;
+    if (level && level->TutorialManager() && level->TutorialManager()->isTutorialActive) return true;
     // Nor may a newcomer leave a screen whose buttons are still being shown.
     if (tutorial::FocusMaskManager::Continues(NameOf(CurrentScreen(false)))) return true;
     // A screen that answers the key itself would otherwise hear it twice: closed and paused at once.
