@@ -13,6 +13,7 @@
 #include "kitchen/core/DragAndDropItem.h"
 #include "kitchen/stations/BurnableItem.h"
 #include "level/GamePlayController.h"
+#include "shell/menus/MenuSystem.h"
 #include "tutorial/tutor/Tutor.h"
 
 namespace tutorial {
@@ -48,6 +49,14 @@ void GameTutorialManager::Describe(engine::Fields<GameTutorialManager>& fields) 
     fields("isTutorialActive", &GameTutorialManager::isTutorialActive);
 }
 
+// The pause menu keeps its buttons: nothing opens it while a lesson runs, but a pause asked for a
+// frame before the lesson's first step (or standing over a restart) must still lead somewhere.
+bool GameTutorialManager::InPauseMenu(const engine::Button& button) {
+    for (const engine::Object* object = &button.GetObject(); object; object = object->Parent())
+        if (object->Name() == shell::MenuSystem::kPauseMenuName) return true;
+    return false;
+}
+
 void GameTutorialManager::Awake() {
     auto* panel = GetObject().Find(kTutorPath);
     tutor = panel ? panel->FindInChildren<Tutor>(true) : nullptr;
@@ -68,7 +77,8 @@ void GameTutorialManager::StartTutorial(engine::Object* source) {
     if (!currentState || LevelHasFinished()) return;
     if (!buttonsThatNeedsChange) {
         std::vector<engine::Ref<engine::Button>> all;
-        for (auto* button : GetObject().FindAllInChildren<engine::Button>(true)) all.emplace_back(button);
+        for (auto* button : GetObject().FindAllInChildren<engine::Button>(true))
+            if (!InPauseMenu(*button)) all.emplace_back(button);
         buttonsThatNeedsChange = RemoveDeactivesFromList(all);
     }
     ActivateTheButtons(false);

@@ -53,6 +53,7 @@ public:
     static void ReleaseAll();
     void EndTheTutorial(bool directly);
     void ActivateTheButtons(bool condition);
+    static bool InPauseMenu(const engine::Button& button);
     static std::vector<engine::Ref<engine::Button>> RemoveDeactivesFromList(
         const std::vector<engine::Ref<engine::Button>>& buttons);
     void SendAnalyticsForStartState(const TutorialState& state, engine::Object* source,
@@ -60,6 +61,9 @@ public:
 
     TutorialState* GetCurrentState() const { return currentState; }
     bool IsTutorialActive() const { return isTutorialActive; }
+    // From the moment the tutorial switches the level's buttons off, a frame before its first
+    // step, until it ends.
+    bool HoldsTheLevel() const { return isTutorialActive || buttonsThatNeedsChange.has_value(); }
     Tutor* GetTutor() const { return tutor.Get(); }
     // A quick second tap throws an item away only while no step, or the bin's step, runs: any
     // other step waits for the very item a throw would take.

@@ -14,6 +14,7 @@
 #include "data/save/MapId.h"
 #include "data/save/SaveManager.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "level/GamePlayController.h"
@@ -54,10 +55,13 @@ bool WorldMapInReach() {
     return !showing.empty() && TapReaches(*showing.front());
 }
 
+// A greyed-out button is no way home: the player tries the back key instead.
 engine::Object* WayHome() {
     for (const char* target : kWaysHome) {
         const auto showing = FindShowing(target);
-        if (!showing.empty() && TapReaches(*showing.front())) return showing.front();
+        if (showing.empty() || !TapReaches(*showing.front())) continue;
+        const auto* button = showing.front()->Get<engine::Button>();
+        if (!button || button->interactable) return showing.front();
     }
     return nullptr;
 }

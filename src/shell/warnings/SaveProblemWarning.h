@@ -8,8 +8,9 @@ namespace shell {
 
 // Sits beside the warning popup's manager. When the preferences cannot be saved (the data
 // folder was refused as unwritable, or a commit failed on a full disk or a folder turned
-// read-only) it shows the "SaveFailedPopup" warning, once until saving works again; the game
-// goes on meanwhile and keeps retrying, so the last good save on disk stays as it was.
+// read-only) it shows the "SaveFailedPopup" warning, once until saving works again, and not
+// while a level's lesson holds the screen; the game goes on meanwhile and keeps retrying, so the
+// last good save on disk stays as it was.
 class SaveProblemWarning : public engine::Component {
 public:
     static constexpr const char* kWarningName = "SaveFailedPopup";

@@ -61,6 +61,13 @@ bool FocusMaskManager::Continues(const std::string& menu) {
     return manager && manager->IsTutorialContinues(menu);
 }
 
+bool FocusMaskManager::Awaits(const std::string& menu, const engine::Object& button) {
+    const FocusMaskManager* manager = Instance.Get();
+    if (!manager || !manager->IsTutorialContinues(menu)) return false;
+    const FocusedButton* next = (*manager->ButtonsOf(menu))[static_cast<size_t>(SavedIndex(menu))].Get();
+    return next && &next->GetObject() == &button;
+}
+
 const std::vector<engine::Ref<FocusedButton>>* FocusMaskManager::ButtonsOf(const std::string& menu) const {
     auto found = tutorialDictionary.find(menu);
     return found == tutorialDictionary.end() ? nullptr : &found->second;
@@ -140,8 +147,25 @@ void FocusMaskManager::OnDestroy() {
 
 // Focusing the next button of the menu on display.
 
+// A popup closed over a tab whose lesson runs must bring back that lesson's pointer: the screen's
+// own next button sits in another tab, out of sight, and would leave the lesson running unseen.
 void FocusMaskManager::ShowFocusForMenu(shell::MenuScreen* screen) {
-    ShowFocusForString(screen ? screen->GetObject().Name() : std::string());
+    if (!screen) {
+        ShowFocusForString({});
+        return;
+    }
+    const std::string& name = screen->GetObject().Name();
+    auto tab = tabLessons.find(name);
+    ShowFocusForString(tab == tabLessons.end() ? name : tab->second);
+}
+
+void FocusMaskManager::ShowFocusForTab(const shell::MenuScreen& screen, std::string lesson) {
+    const std::string& name = screen.GetObject().Name();
+    if (lesson == name)
+        tabLessons.erase(name);
+    else
+        tabLessons[name] = lesson;
+    ShowFocusForString(std::move(lesson));
 }
 
 void FocusMaskManager::ShowFocusForString(std::string customName) {

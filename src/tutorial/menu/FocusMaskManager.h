@@ -24,8 +24,9 @@ class Tutor;
 // Lives on the top object of the main menu scene, above every FocusedButton. Each menu has its own
 // ordered list of buttons and its own saved place, so its tutorial resumes where it stopped, also
 // after a restart. It runs while the remote switch allows it and the whole tutorial is not marked
-// done. Other features ask IsTutorialContinues to hold back their popups, and the upgrade tabs to
-// make their first upgrades free and quick.
+// done. Other features ask IsTutorialContinues to hold back their popups, and the upgrade tabs ask
+// Awaits to make the upgrade of their own step free and quick. A screen whose tabs have lessons of
+// their own comes back, from under a popup, to the lesson of the tab it shows.
 class FocusMaskManager : public engine::Component {
 public:
     static constexpr const char* kLevelMenuName = "MainMenu(LevelMenu)";
@@ -51,11 +52,16 @@ public:
     bool IsTutorialContinues(const std::string& menuName) const;
     // The same for callers that may run without a manager in the scene.
     static bool Continues(const std::string& menuName);
+    // Whether the menu's tutorial runs and its next step is a press on that button.
+    static bool Awaits(const std::string& menuName, const engine::Object& button);
     // The order number of the menu's next button; 10000 once the menu is done.
     static int SavedIndex(const std::string& menu);
 
     void ShowFocusForMenu(shell::MenuScreen* screen);
     void ShowFocusForString(std::string customName);
+    // A tab of the screen came up: its lesson takes the focus now and whenever the screen is on
+    // top again. The screen's own name gives the focus back to the screen's lesson.
+    void ShowFocusForTab(const shell::MenuScreen& screen, std::string lesson);
     void ShowFocus();
     void FocusChange(const std::string& menuName, int localButtonIndex);
     void SetTheButtonIndex(const std::string& menuName, int indexToSet);
@@ -85,6 +91,8 @@ private:
     engine::Ref<engine::Object> spriteMaskObject;
     engine::Ref<engine::Object> startRaycastBlocker;
     std::map<std::string, std::vector<engine::Ref<FocusedButton>>> tutorialDictionary;
+    // The lesson of the tab each screen shows, for screens that show one of their tabs' own.
+    std::map<std::string, std::string> tabLessons;
     std::string menuName;
     engine::Ref<Tutor> tutor;
     engine::RoutineHandle focusRoutine;

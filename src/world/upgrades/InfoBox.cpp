@@ -61,6 +61,7 @@ constexpr const char* kUpgradeTerm = "Upgrade";
 constexpr const char* kOpenNowTerm = "OpenNow";
 constexpr const char* kNoDiamondWarning = "NoDiamondPopupMenu";
 constexpr const char* kNoCoinWarning = "NoCoinsPopupMenu";
+constexpr const char* kInteriorTab = "Interior";
 
 int At(const std::vector<int>& list, int index) {
     if (index < 0 || list.empty()) return 0;
@@ -75,7 +76,7 @@ std::string ThingName(const data::UpgradableObject& thing, const data::DataManag
 }
 
 const char* TabOf(const data::UpgradableObject& thing) {
-    if (thing.interiorItemType != data::InteriorItemType::None) return "Interior";
+    if (thing.interiorItemType != data::InteriorItemType::None) return kInteriorTab;
     if (thing.slotObject != kitchen::SlotType::None) return "Slot";
     return "Food";
 }
@@ -335,7 +336,7 @@ void InfoBox::SetPriceInfos(int upgradeIndex, int priceInCoins, int priceInDiamo
             priceInfos[1]->SetText(std::to_string(currentDiamondCost));
         // Once the tutorial's free upgrade is bought, the next level shows what it will cost.
         const UpgradeObject* shown = currentUpgradeObject.Get();
-        if (shown && upgradeIndex <= kTutorialUpgradeLevel && IsTutorialOf(shown->UpgradableObject()))
+        if (shown && upgradeIndex <= kTutorialUpgradeLevel && IsFreeInLesson(shown->UpgradableObject()))
             for (auto& price : priceInfos)
                 if (price) shell::TextUtil::SetText(*price, engine::Localization::Translate(kFreeText));
     }
@@ -372,8 +373,36 @@ bool InfoBox::IsTutorialRunning(const char* tabName) {
     return tutorial::FocusMaskManager::Continues(tabName);
 }
 
+// Only the step that points at this box's button is free: a lesson further on, or one whose pointer
+// went missing, leaves every other upgrade at its price.
 bool InfoBox::IsTutorialOf(const data::UpgradableObject& thing) const {
-    return IsTutorialRunning(TabOf(thing));
+    const char* tab = TabOf(thing);
+    return upgradeButton && IsTutorialRunning(tab) && tutorial::FocusMaskManager::Awaits(tab, *upgradeButton) &&
+           usedLessonStep != LessonStep(tab);
+}
+
+// The lesson moves on a moment after the press that gave its free upgrade, so the box remembers
+// the step it has given: the next level, shown at once, reads and costs its price.
+std::string InfoBox::LessonStep(const char* tab) {
+    return fmt::format("{}/{}", tab, tutorial::FocusMaskManager::SavedIndex(tab));
+}
+
+void InfoBox::UseLessonStep(const data::UpgradableObject& thing) {
+    usedLessonStep = LessonStep(TabOf(thing));
+}
+
+// The decor lesson's own build, started free a moment ago, also finishes free: no other build is
+// that close to its end while the lesson runs.
+bool InfoBox::IsLessonBuild(const data::UpgradableObject& thing) const {
+    if (thing.interiorItemType == data::InteriorItemType::None || !IsTutorialRunning(kInteriorTab)) return false;
+    const double left = std::chrono::duration<double>(countDownEnd - engine::Clock::Now()).count();
+    return left <= kTutorialUpgradeSeconds &&
+           InteriorVisualsController::DoesActiveUpgObjectsContain(data::CommonDataManager::CurrentMapID(),
+                                                                  data::EnumName(thing.interiorItemType));
+}
+
+bool InfoBox::IsFreeInLesson(const data::UpgradableObject& thing) const {
+    return IsTutorialOf(thing) || IsLessonBuild(thing);
 }
 
 // Buying.
@@ -394,7 +423,10 @@ void InfoBox::UpgradeButton() {
     paidCoins = 0;
     paidDiamonds = 0;
     const data::SaveBatch payAndUpgrade;
-    if (!IsTutorialOf(thing) && !PayOrOfferShortfall()) return;
+    if (IsTutorialOf(thing))
+        UseLessonStep(thing);
+    else if (!PayOrOfferShortfall())
+        return;
     UpgradeTheObject(button, data::CommonDataManager::CurrentMapID(), *map);
 }
 
@@ -527,7 +559,6 @@ int InfoBox::GetUpgradeTime(const data::UpgradableObject* thing, int, int upgrad
     if (!thing || !dataManager.InteriorInfoList()) return 0;
     for (const auto& row : dataManager.InteriorInfoList()->InteriorInfos) {
         if (row.ItemType != thing->interiorItemType) continue;
-        if (IsTutorialRunning("Interior")) return kTutorialUpgradeSeconds;
         return upgradeToLevel <= maxUpgradeLevel - 1 ? At(row.SecondDetail, upgradeToLevel) : 0;
     }
     return 0;
@@ -545,14 +576,20 @@ void InfoBox::WaitForUpgrade() {
         if (auto* scroll = maps->Get<engine::ScrollView>()) scroll->horizontal = true;
     const data::UpgradableObject thing = button->UpgradableObject();
     const int level = button->Level(*map);
-    const engine::Date start = engine::Clock::Now();
-    const bool tutorial = IsTutorialRunning("Interior");
+    const bool tutorial = IsTutorialOf(thing);
+    const int mapID = data::CommonDataManager::CurrentMapID();
+    // The lesson's build stands after a few seconds: it starts as if most of its wait were over,
+    // so every later look at it (a relaunch included) sees the same end.
+    const int wait = GetUpgradeTime(&thing, mapID, level, *map);
+    const int skipped = tutorial ? std::max(0, wait - kTutorialUpgradeSeconds) : 0;
+    const engine::Date start = engine::Clock::Now().AddSeconds(-skipped);
     const data::SaveBatch payAndStart;
-    if (!tutorial) {
+    if (tutorial) {
+        UseLessonStep(thing);
+    } else {
         if (!PayOrOfferShortfall()) return;
         RecordPrepaidInterior(*map);
     }
-    const int mapID = data::CommonDataManager::CurrentMapID();
     InteriorVisualsController::AddActivatedUpgObjectToDict(mapID, data::EnumName(thing.interiorItemType), start);
     InteriorVisualsParent::OnConstImageControl.Raise(thing, mapID, true);
     StartUpgradeCountDown(button, mapID, start, level, *map);
@@ -623,8 +660,8 @@ void InfoBox::TakeTime() {
     UpgradeObject* button = currentUpgradeObject.Get();
     data::DataManager* map = data::CommonDataManager::CurrentMap();
     if (!button || !map) return;
-    // The finish of the interior tutorial's own upgrade reads "FREE", so it is free.
-    const int price = IsTutorialRunning("Interior") ? 0 : neededDiamond;
+    // The finish of the decor lesson's own build reads "FREE", so it is free.
+    const int price = IsFreeInLesson(button->UpgradableObject()) ? 0 : neededDiamond;
     if (!data::SaveManager::HasSufficientMoney(data::MoneyType::Diamond, price)) {
         if (auto* warnings = shell::WarningPopupManager::Instance()) warnings->ShowWarningByName(kNoDiamondWarning);
         return;

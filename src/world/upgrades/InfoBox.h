@@ -32,7 +32,8 @@ class UpgradeObject;
 // Shows the thing's picture, what its level gives now and at the next level, and the price of
 // that level. Slot and food upgrades take effect at once; an interior upgrade starts a timed
 // upgrade whose countdown the box shows, with the diamonds that finish it now. While the menu
-// tutorial of the thing's tab runs, upgrades are free and an interior upgrade takes 3 s. Every
+// tutorial of the thing's tab points at the upgrade button, that upgrade is free and an interior
+// one stands after 3 s, its early finish free as well. Every
 // applied upgrade is stored in the map's upgrade record, counted with what was really paid in
 // the map record, reported and announced.
 class InfoBox : public engine::Component {
@@ -103,8 +104,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The menu tutorial of the thing's tab runs, so its upgrade is free.
+    // The menu tutorial of the thing's tab waits for a press on the upgrade button, so that
+    // upgrade is free.
     bool IsTutorialOf(const data::UpgradableObject& thing) const;
+    static std::string LessonStep(const char* tab);
+    void UseLessonStep(const data::UpgradableObject& thing);
+    bool IsLessonBuild(const data::UpgradableObject& thing) const;
+    bool IsFreeInLesson(const data::UpgradableObject& thing) const;
     static bool IsTutorialRunning(const char* tabName);
     // Charges the price on display, or opens the offer for what is short; false when short.
     bool PayOrOfferShortfall();
@@ -135,6 +141,8 @@ private:
     int paidCoins = 0;
     int paidDiamonds = 0;
     bool isInterior = false;
+    // The menu tutorial's step ("Food/0") whose free upgrade this box has given.
+    std::string usedLessonStep;
     engine::Ref<engine::Object> countDownTimer;
     engine::Ref<engine::Object> countDownTimerParent;
     // Layout fields the box keeps but does not read.

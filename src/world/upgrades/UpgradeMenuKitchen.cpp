@@ -56,17 +56,20 @@ void UpgradeMenuKitchen::ShowTab(const std::string& tabName) {
 }
 
 void UpgradeMenuKitchen::ChangeTab(KitchenUpgrade tab) {
-    if (tab == KitchenUpgrade::Level) {
-        if (upgradeWindow) upgradeWindow->SetActive(false);
-        if (levelWindow) levelWindow->SetActive(true);
-        if (auto* focus = tutorial::FocusMaskManager::Instance.Get())
-            focus->ShowFocusForMenu(GetObject().FindInParents<shell::MenuScreen>());
+    const bool levels = tab == KitchenUpgrade::Level;
+    if (upgradeWindow) upgradeWindow->SetActive(!levels);
+    if (levelWindow) levelWindow->SetActive(levels);
+    if (!levels) InitKitchenButtons(tab);
+    // The level list's lesson is the screen's own; each upgrade tab has one of its own.
+    auto* focus = tutorial::FocusMaskManager::Instance.Get();
+    if (!focus) return;
+    const std::string lesson = levels ? std::string() : KitchenUpgradeName(tab);
+    const auto* screen = GetObject().FindInParents<shell::MenuScreen>();
+    if (!screen) {
+        focus->ShowFocusForString(lesson);
         return;
     }
-    if (upgradeWindow) upgradeWindow->SetActive(true);
-    if (levelWindow) levelWindow->SetActive(false);
-    InitKitchenButtons(tab);
-    if (auto* focus = tutorial::FocusMaskManager::Instance.Get()) focus->ShowFocusForString(KitchenUpgradeName(tab));
+    focus->ShowFocusForTab(*screen, levels ? screen->GetObject().Name() : lesson);
 }
 
 }  // namespace world

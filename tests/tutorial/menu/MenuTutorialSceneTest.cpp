@@ -1,5 +1,6 @@
 // The menu tutorial in the shipped main menu: the level list's first focus, the upgrade tabs
-// handing the focus on to one another, and a level started before the level list was shown.
+// handing the focus on to one another, a popup over a tab, and a level started before the level
+// list was shown.
 
 #include <memory>
 
@@ -119,6 +120,21 @@ TEST_F(MenuTutorialSceneTest, EachUpgradeTabHandsTheFocusOnToTheNext) {
     EXPECT_EQ(SaveManager::GetTutorialButtonIndex("Slot"), FocusMaskManager::kCompletedIndex);
     EXPECT_TRUE(FocusedOn(upgrade)) << "the same button, now for the food";
     EXPECT_EQ(SaveManager::GetTutorialButtonIndex("Food"), 0);
+}
+
+// The level list's own next button (Play) lies in another tab then: the lesson of the tab on
+// display must take the focus back, or it would go on unseen.
+TEST_F(MenuTutorialSceneTest, APopupClosedOverAnUpgradeTabGivesTheFocusBackToThatTab) {
+    const std::string upgrade = "MainMenu(LevelMenu)/UpgradeWindow/InfoBox/ButtonHolder/UpgradeButton";
+    Open(kLevelMenu);
+    Tap("MainMenu(LevelMenu)/TabGroup/SlotTab");
+    ASSERT_TRUE(FocusedOn(upgrade));
+    Open("SettingsMenu");
+    Seconds(1);
+    menus->GoBack(0);
+    Seconds(1);
+    EXPECT_TRUE(FocusedOn(upgrade));
+    EXPECT_TRUE(Shown("FocusMask/TutorialPanel/Pointer"));
 }
 
 }  // namespace

@@ -270,6 +270,37 @@ TEST_F(MenuTutorialUpgradeTest, UpgradesOfTheWalkAreFreeAndCountAsCostingNothing
               0);
 }
 
+// A lesson that has moved past its upgrade step, or one that has not reached it, frees nothing:
+// only the step that points at the upgrade button does.
+TEST_F(MenuTutorialUpgradeTest, OnlyTheStepThatPointsAtTheUpgradeButtonIsFree) {
+    data::SaveManager::SetTutorialButtonIndex("Slot", 1);
+    SetMoney(1000, 10);
+    ShowTab(KitchenUpgrade::Slot);
+    Choose("Cooker_0");
+    EXPECT_EQ(BoxText(kCoinPrice + std::string("/Amount")), "300");
+    box->UpgradeButton();
+    Frame();
+    EXPECT_EQ(Coins(), 700);
+    EXPECT_EQ(SavedLevel("Cooker_0"), 2);
+
+    ShowTab(KitchenUpgrade::Food);
+    Choose("Food_0");
+    EXPECT_EQ(BoxText(kCoinPrice + std::string("/Amount")), "FREE");
+    box->UpgradeButton();
+    Frame();
+    EXPECT_EQ(Coins(), 700);
+    EXPECT_EQ(SavedLevel("Food_0"), 2);
+
+    // The decor lesson's build, once it has left its upgrade step, takes its full time.
+    data::SaveManager::SetTutorialButtonIndex("Interior", 1);
+    ShowTab(KitchenUpgrade::Interior);
+    Choose("CustomerTime_0");
+    box->UpgradeButton();
+    Seconds(4);
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_EQ(SavedLevel("CustomerTime_0"), 1);
+}
+
 TEST_F(MenuTutorialUpgradeTest, TheTutorialsInteriorUpgradeEndsByItselfAfterThreeSeconds) {
     ShowTab(KitchenUpgrade::Interior);
     Choose("LevelTime_0");
