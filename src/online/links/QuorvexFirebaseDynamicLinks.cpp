@@ -65,7 +65,7 @@ void QuorvexFirebaseDynamicLinks::Start() {
                     std::string(services::NameOf(status)));
             auto* links = services::DynamicLinkService::Get();
             if (!links) return;
-            links->SetListener([this, life = LifeFlag()](std::string url) {
+            links->SetListener([this, life = LifeFlag()](const std::string& url) {
                 if (life->alive) OnDynamicLink(url);
             });
             firebaseInitialized = true;
@@ -138,7 +138,7 @@ bool QuorvexFirebaseDynamicLinks::CreateAndDisplayShortLinkAsync(DynamicLinkOpti
     }
     links->CreateShortLink(
         *description, options.pathLength == PathLength::Unguessable,
-        [task](TaskOutcome outcome, std::string linkOrCause, std::vector<std::string> warnings) {
+        [task](TaskOutcome outcome, const std::string& linkOrCause, const std::vector<std::string>& warnings) {
             if (outcome == TaskOutcome::Canceled) {
                 engine::Log::Info("QuorvexFirebaseDynamicLinks: Short link creation canceled");
                 return task(std::nullopt);
