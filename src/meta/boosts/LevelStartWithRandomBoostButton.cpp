@@ -18,7 +18,7 @@ void LevelStartWithRandomBoostButton::Awake() {
     if (levelDetails) randomBoostManager = levelDetails->GetObject().FindInChildren<RandomBoostManager>(true);
 }
 
-void LevelStartWithRandomBoostButton::OnButtonClick(std::string tag) {
+void LevelStartWithRandomBoostButton::OnButtonClick(const std::string& tag) {
     ButtonType::OnButtonClick(std::move(tag));
     if (randomBoostManager) randomBoostManager->WatchAdAndStartTheLevelWithRandomBoost();
 }

@@ -37,7 +37,7 @@ void PiggyBankButton::SetupTheButton() {
     progressText->SetText(fmt::format("{}/{}", saved->CollectedDiamonds, goal));
 }
 
-void PiggyBankButton::OnButtonClick(std::string tag) {
+void PiggyBankButton::OnButtonClick(const std::string& tag) {
     ButtonType::OnButtonClick(std::move(tag));
     if (menuSystem) menuSystem->ShowScreen(PiggyBankManager::kScreenName, kFade, nullptr);
 }
