@@ -19,7 +19,7 @@ void LevelStartWithRandomBoostButton::Awake() {
 }
 
 void LevelStartWithRandomBoostButton::OnButtonClick(const std::string& tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+    ButtonType::OnButtonClick(tag);
     if (randomBoostManager) randomBoostManager->WatchAdAndStartTheLevelWithRandomBoost();
 }
 

@@ -38,7 +38,7 @@ void PiggyBankButton::SetupTheButton() {
 }
 
 void PiggyBankButton::OnButtonClick(const std::string& tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+    ButtonType::OnButtonClick(tag);
     if (menuSystem) menuSystem->ShowScreen(PiggyBankManager::kScreenName, kFade, nullptr);
 }
 

@@ -452,13 +452,13 @@ void MapProgressTabToggleButton::SetUp() {
 }
 
 void MapProgressAlbumButton::OnButtonClick(const std::string& tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+    ButtonType::OnButtonClick(tag);
     if (auto* menus = GetObject().FindInParents<shell::MenuSystem>())
         menus->ShowScreen(MapProgressManager::kScreenName, kAlbumFade, nullptr);
 }
 
 void MapProgressAlbumCloseButton::OnButtonClick(const std::string& tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+    ButtonType::OnButtonClick(tag);
     auto* album = GetObject().FindInParents<MapProgressManager>();
     if (!album) return;
     album->ResetTheAnim();

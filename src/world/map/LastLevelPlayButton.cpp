@@ -88,7 +88,7 @@ void LastLevelPlayButton::SetTheTextsOfPlayButton() {
 }
 
 void LastLevelPlayButton::OnButtonClick(const std::string& tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+    ButtonType::OnButtonClick(tag);
     if (auto& sounds = shell::SoundManagerWwise::Instance)
         sounds->PlayEvent(shell::SoundManagerWwise::ui_level_selected);
     const int map = GetLastMapID();

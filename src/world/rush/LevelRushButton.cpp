@@ -94,7 +94,7 @@ engine::Routine LevelRushButton::Countdown(float remainingTime) {
 }
 
 void LevelRushButton::OnButtonClick(const std::string& tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+    ButtonType::OnButtonClick(tag);
     if (menuSystem) menuSystem->ShowScreen(LevelRushManager::kScreenName, kFade, nullptr);
     if (auto* manager = LevelRushManager::Instance()) manager->Check();
 }
