@@ -114,10 +114,11 @@ void FriendListManager::OnFacebookFriends(const std::string& rawAnswer, IStorage
         if (!person["name"].is_string() || !person["id"].is_string()) continue;
         std::string name = person["name"].get<std::string>();
         std::string id = person["id"].get<std::string>();
-        remoteStorage.FindFriendFirebaseuidFromFacebookID(id, [this, life = LifeFlag(), name, id](std::string uid) {
-            if (!life->alive || !SaveManager::HasStorageService()) return;
-            AddToDictionary(SaveManager::GetStorageService(), std::move(uid), name, id, kFacebookProvider);
-        });
+        remoteStorage.FindFriendFirebaseuidFromFacebookID(
+            id, [this, life = LifeFlag(), name, id](const std::string& uid) {
+                if (!life->alive || !SaveManager::HasStorageService()) return;
+                AddToDictionary(SaveManager::GetStorageService(), uid, name, id, kFacebookProvider);
+            });
     }
     AnalyticsBroadcaster::SetUserProperties("Friend_Count", std::to_string(friends.size()), nullptr, nullptr);
     checkedBefore = true;
