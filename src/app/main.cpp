@@ -3,11 +3,15 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 
 #include "CommandLine.h"
 #include "GameHost.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// Reads the command line and runs the game; a thrown error reaches main and is reported there.
+int Run(int argc, char** argv) {
     app::Options options;
     CLI::App cli{"Grillmont, a cooking game", "grillmont"};
     cli.set_version_flag("--version", GRILLMONT_VERSION);
@@ -26,4 +30,16 @@ int main(int argc, char** argv) {
     app::GameHost host(options);
     if (!host.Start()) return 1;
     return host.RunInteractive();
+}
+
+}  // namespace
+
+// An error nothing in the game caught ends it with its message rather than a bare abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "grillmont: %s\n", error.what());
+        return 1;
+    }
 }

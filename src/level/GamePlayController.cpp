@@ -314,9 +314,9 @@ void GamePlayController::StartTheGame(int levelID) {
 
 int GamePlayController::PatienceShift(int levelCount, int change, int levelID) {
     if (levelCount <= 0) return 0;
-    // NOLINTNEXTLINE(bugprone-integer-division): the middle level is a whole level
+    const int middle = levelCount / 2;  // a whole level
     const float shift =
-        static_cast<float>(levelCount / 2 - levelID + 1) / static_cast<float>(levelCount) * static_cast<float>(change);
+        static_cast<float>(middle - levelID + 1) / static_cast<float>(levelCount) * static_cast<float>(change);
     return static_cast<int>(shift);
 }
 

@@ -19,7 +19,7 @@ constexpr std::string_view kShortLink = "https://grillmont.example/ab12";
 
 const fs::path& CloudFolder() {
     static const fs::path folder = [] {
-        const fs::path made = fs::temp_directory_path() / ("grillmont-fuzz-links-" + std::to_string(getpid()));
+        fs::path made = fs::temp_directory_path() / ("grillmont-fuzz-links-" + std::to_string(getpid()));
         fs::create_directories(made);
         return made;
     }();

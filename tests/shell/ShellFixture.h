@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/animation/Tweens.h"
@@ -44,7 +45,7 @@ protected:
     static void Frame(int count = 1) {
         for (int i = 0; i < count; ++i) engine::Engine::Frame(kFrame);
     }
-    static void Seconds(double seconds) { Frame(static_cast<int>(seconds / kFrame + 0.5)); }
+    static void Seconds(double seconds) { Frame(static_cast<int>(std::lround(seconds / kFrame))); }
     static void Back() {
         engine::Input::Back();
         Frame();

@@ -3,6 +3,7 @@
 
 #include "tutorial/GameTutorialManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,7 +110,7 @@ TEST_F(GameTutorialManagerTest, StepsAdvanceOnAcceptedReportsAndTheEndGivesEvery
     const int analytics = AnalyticsBroadcaster::DelegateLogCustomEvent.Add(
         [&](const std::string& event, const std::string& item, float, auto*, const auto* texts) {
             std::string line = event + " " + item;
-            for (const auto& [name, value] : *texts) line += " " + name + "=" + value;
+            for (const auto& [name, value] : *texts) line += fmt::format(" {}={}", name, value);
             reports.push_back(line);
         });
     manager->UpdateState(TutorialEvent::CellTapped, &cup, &seat);

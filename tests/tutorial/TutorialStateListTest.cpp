@@ -44,13 +44,13 @@ std::vector<std::string> Steps(const TutorialState* first) {
                 std::string(wait->message == WaitPrepareState::Message::PRODUCT ? "Wait product " : "Wait ") +
                 wait->foodType->ToString());
         else if (dynamic_cast<const WaitNewCustomer*>(at))
-            steps.push_back("New customer");
+            steps.emplace_back("New customer");
         else if (const auto* roll = dynamic_cast<const RollState*>(at))
             steps.push_back("Roll " + roll->sourceType.ToString());
         else if (dynamic_cast<const DisposeState*>(at))
-            steps.push_back("Dispose");
+            steps.emplace_back("Dispose");
         else
-            steps.push_back("?");
+            steps.emplace_back("?");
     }
     return steps;
 }

@@ -90,7 +90,8 @@ void BareSdlFrame(benchmark::State& state) {
                            static_cast<int>(indices.size()));
         SDL_RenderFlush(device);
     }
-    state.counters["quads"] = static_cast<double>(indices.size() / 6);
+    const size_t quads = indices.size() / 6;
+    state.counters["quads"] = static_cast<double>(quads);
 }
 BENCHMARK(BareSdlFrame)->Unit(benchmark::kMicrosecond);
 

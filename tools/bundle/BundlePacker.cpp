@@ -53,16 +53,16 @@ void Add(zip_t* archive, const fs::path& root, const std::string& path) {
 
 std::vector<std::string> BundlePacker::Pack(const std::string& folder, const std::string& bundle) {
     if (!fs::is_directory(folder)) throw std::runtime_error(fmt::format("{} is not a folder", folder));
-    const std::vector<std::string> paths = AssetPaths(folder, folder);
+    std::vector<std::string> paths = AssetPaths(folder, folder);
     if (paths.empty()) throw std::runtime_error(fmt::format("{} has no assets to pack", folder));
     PackFiles(folder, paths, bundle, fs::path(bundle).stem().string());
     return paths;
 }
 
-std::vector<std::string> BundlePacker::PackMap(const std::string& assets, int mapID, const std::string& outFolder) {
+std::vector<std::string> BundlePacker::PackMap(const std::string& assets, int mapID, const std::string& bundleDir) {
     const std::string map = fmt::format("Map{:02}", mapID);
     const fs::path root(assets);
-    const fs::path out(outFolder);
+    const fs::path out(bundleDir);
     fs::create_directories(out);
     std::vector<std::string> bundles;
     const auto packFolder = [&](const fs::path& folder, const std::string& kind) {
@@ -93,9 +93,13 @@ void BundlePacker::PackFiles(const std::string& root, const std::vector<std::str
     for (const auto& path : paths) Add(archive.get(), root, path);
     if (zip_set_archive_comment(archive.get(), name.c_str(), zip_uint16_t(name.size())) != 0)
         throw std::runtime_error(fmt::format("{} cannot be named: {}", bundle, zip_strerror(archive.get())));
-    if (zip_close(archive.get()) != 0)
-        throw std::runtime_error(fmt::format("{} cannot be written: {}", bundle, zip_strerror(archive.get())));
-    archive.release();
+    // A closed archive is freed; one that failed to close is still ours to discard.
+    zip_t* const closing = archive.release();
+    if (zip_close(closing) != 0) {
+        const std::string reason = zip_strerror(closing);
+        zip_discard(closing);
+        throw std::runtime_error(fmt::format("{} cannot be written: {}", bundle, reason));
+    }
     std::error_code error;
     fs::rename(partial, bundle, error);
     if (error) throw std::runtime_error(fmt::format("{} cannot be written: {}", bundle, error.message()));

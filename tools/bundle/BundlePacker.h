@@ -14,10 +14,10 @@ public:
     // The paths packed; throws std::runtime_error naming the cause when the bundle cannot be written.
     // The bundle carries the file's name as its own.
     static std::vector<std::string> Pack(const std::string& folder, const std::string& bundle);
-    // Packs one map of an assets folder into its three bundles in `outFolder`: map01_data with
+    // Packs one map of an assets folder into its three bundles in `bundleDir`: map01_data with
     // Data/Map01/, map01_prefabs with Prefabs/Map01/ and map01_canvas with GameCanvas/Map01.xml,
     // each under its resource path. Returns the bundles' names.
-    static std::vector<std::string> PackMap(const std::string& assets, int mapID, const std::string& outFolder);
+    static std::vector<std::string> PackMap(const std::string& assets, int mapID, const std::string& bundleDir);
 
 private:
     static void PackFiles(const std::string& root, const std::vector<std::string>& paths, const std::string& bundle,

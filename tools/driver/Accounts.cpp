@@ -56,7 +56,7 @@ void Driver::Auth(const Command& command) {
     auto arg = [&](size_t at) { return args[at + 2]; };
 
     std::optional<bool> succeeded;
-    auto answered = [&succeeded](std::optional<services::AuthUser> user) { succeeded = user.has_value(); };
+    auto answered = [&succeeded](const std::optional<services::AuthUser>& user) { succeeded = user.has_value(); };
     // Operations that answer nobody are judged by what they left once the answer has come.
     std::function<bool()> afterwards;
     if (name == "create") auth->CreateUserWithEmailAsync(arg(0), arg(1), answered);
@@ -65,7 +65,7 @@ void Driver::Auth(const Command& command) {
     if (name == "link") auth->LinkWithEmailCredentialAsync(arg(0), arg(1), answered);
     if (name == "unlink") auth->UnlinkEmailAsync("", "", answered);
     if (name == "reauthenticate") auth->ReauthenticateAsync(arg(0), arg(1), answered);
-    if (name == "token") auth->GetUserToken([&succeeded](std::string token) { succeeded = !token.empty(); });
+    if (name == "token") auth->GetUserToken([&succeeded](const std::string& token) { succeeded = !token.empty(); });
     if (name == "delete") auth->DeleteUserAsync([&succeeded](bool deleted) { succeeded = deleted; });
     if (name == "reload") {
         auth->ReloadUser();

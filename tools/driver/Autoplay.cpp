@@ -94,6 +94,38 @@ bool CookAsksForDoubleTap(const level::GamePlayController& level) {
     return dynamic_cast<const tutorial::DisposeState*>(step) != nullptr;
 }
 
+// How `autoplay` plays: its pace, whether it must win, and whether it stops at the offers.
+struct AutoplayOptions {
+    double pace = kDefaultTapsPerSecond;
+    bool mustWin = false;
+    bool stopAtPopups = false;
+};
+
+AutoplayOptions ReadAutoplayOptions(const Command& command) {
+    constexpr const char* kUsage = "usage: autoplay [TAPS_PER_S] [win] [popups]";
+    if (command.args.size() > 3) throw CommandFailed(kUsage);
+    AutoplayOptions options;
+    if (!command.args.empty() && (!engine::text::ParseFloat(command.args[0], options.pace) || options.pace <= 0))
+        throw CommandFailed("autoplay needs a positive number of taps a second");
+    for (size_t i = 1; i < command.args.size(); ++i) {
+        if (command.args[i] == "win") {
+            options.mustWin = true;
+        } else if (command.args[i] == "popups") {
+            options.stopAtPopups = true;
+        } else {
+            throw CommandFailed(kUsage);
+        }
+    }
+    return options;
+}
+
+// The kitchen is looked at while its clock runs: not under the goal card, a lesson or an offer.
+bool KitchenInPlay(const level::GamePlayController& level, const std::string& top) {
+    const tutorial::GameTutorialManager* lessons = level.TutorialManager();
+    return top == level::GamePlayController::kGameMenuName && !level.isGameFinished &&
+           !(lessons && lessons->IsTutorialActive());
+}
+
 const engine::Object* RootParent(const engine::Object& target) {
     const auto* item = target.Get<kitchen::DragAndDropItem>();
     const engine::Object* root = item ? item->RootTransform() : nullptr;
@@ -170,23 +202,17 @@ void Driver::FollowStroke(glm::vec2 from) {
     RunFrames(1);
 }
 
+long Driver::TapOnceOrTwice(glm::vec2 pixel, bool twice) {
+    TapAt(pixel);
+    if (!twice) return 2;
+    const long gap = std::lround(kDoubleTapGapSeconds / kFrameSeconds);
+    RunFrames(gap);
+    TapAt(pixel);
+    return gap + 4;
+}
+
 void Driver::Autoplay(const Command& command) {
-    constexpr const char* kUsage = "usage: autoplay [TAPS_PER_S] [win] [popups]";
-    if (command.args.size() > 3) throw CommandFailed(kUsage);
-    double pace = kDefaultTapsPerSecond;
-    if (!command.args.empty() && (!engine::text::ParseFloat(command.args[0], pace) || pace <= 0))
-        throw CommandFailed("autoplay needs a positive number of taps a second");
-    bool mustWin = false;
-    bool stopAtPopups = false;
-    for (size_t i = 1; i < command.args.size(); ++i) {
-        if (command.args[i] == "win") {
-            mustWin = true;
-        } else if (command.args[i] == "popups") {
-            stopAtPopups = true;
-        } else {
-            throw CommandFailed(kUsage);
-        }
-    }
+    const auto [pace, mustWin, stopAtPopups] = ReadAutoplayOptions(command);
     level::GamePlayController* level = level::GamePlayController::Instance.Get();
     if (!level || level->isGameFinished) throw CommandFailed("no level is running");
 
@@ -204,6 +230,12 @@ void Driver::Autoplay(const Command& command) {
     auto pass = [&](long frames) {
         RunFrames(frames);
         played += static_cast<double>(frames) * kFrameSeconds;
+    };
+    // A tap or stroke that took `used` frames, then the rest of the pause before the next.
+    auto tapped = [&](long used) {
+        ++taps;
+        played += static_cast<double>(used) * kFrameSeconds;
+        pass(std::max(0L, framesPerTap - used));
     };
     for (std::string top = TopScreen(); top != shell::MenuSystem::kRestartMenuName; top = TopScreen()) {
         if (played > limit) {
@@ -223,35 +255,18 @@ void Driver::Autoplay(const Command& command) {
         }
         if (const auto guided = GuidedTapPixel(*level)) {
             if (Tracing()) std::fprintf(stderr, "%.1f follow the cook\n", played);
-            TapAt(*guided);
-            long used = 2;
-            if (CookAsksForDoubleTap(*level)) {
-                const long gap = std::lround(kDoubleTapGapSeconds / kFrameSeconds);
-                RunFrames(gap);
-                TapAt(*guided);
-                used += gap + 2;
-            }
-            ++taps;
-            pass(std::max(0L, framesPerTap - used));
-            played += static_cast<double>(used) * kFrameSeconds;
+            tapped(TapOnceOrTwice(*guided, CookAsksForDoubleTap(*level)));
             continue;
         }
         if (const auto stroke = GuidedStrokePixel(*level)) {
             if (Tracing()) std::fprintf(stderr, "%.1f follow the cook's stroke\n", played);
             FollowStroke(*stroke);
-            ++taps;
-            const long used = kStrokeFrames + 2;
-            played += static_cast<double>(used) * kFrameSeconds;
-            pass(std::max(0L, framesPerTap - used));
+            tapped(kStrokeFrames + 2);
             continue;
         }
-        // The kitchen is looked at while its clock runs: not under the goal card, a lesson or an offer.
-        const tutorial::GameTutorialManager* lessons = level->TutorialManager();
         const float clock = level->GamePlayData().GameTime();
         if (played - watchedAt >= kTappableWatchSeconds) {
-            if (clock > clockAtLastLook && top == level::GamePlayController::kGameMenuName && !level->isGameFinished &&
-                !(lessons && lessons->IsTutorialActive()))
-                WatchTappables();
+            if (clock > clockAtLastLook && KitchenInPlay(*level, top)) WatchTappables();
             watchedAt = played;
             clockAtLastLook = clock;
         }
@@ -273,27 +288,14 @@ void Driver::Autoplay(const Command& command) {
             continue;
         }
         const engine::Object* before = RootParent(target);
-        long used = 2;
         if (swipe) {
             const glm::vec2 centre = engine::Screen::ToCanvas(*pixel);
             StrokeFrom(*pixel, engine::Screen::ToPixels(centre + action->stroke));
-            used = kStrokeFrames + 2;
-            ++taps;
-            played += static_cast<double>(used) * kFrameSeconds;
-            pass(std::max(0L, framesPerTap - used));
+            tapped(kStrokeFrames + 2);
             planner.Tried(*action, float(played));  // rolled, it is not asked again; unrolled, it rests
             continue;
         }
-        TapAt(*pixel);
-        if (action->kind == bot::Action::Kind::DoubleTap) {
-            const long gap = std::lround(kDoubleTapGapSeconds / kFrameSeconds);
-            RunFrames(gap);
-            TapAt(*pixel);
-            used += gap + 2;
-        }
-        ++taps;
-        played += static_cast<double>(used) * kFrameSeconds;
-        pass(std::max(0L, framesPerTap - used));
+        tapped(TapOnceOrTwice(*pixel, action->kind == bot::Action::Kind::DoubleTap));
         if (action->target && before && RootParent(*action->target) == before) planner.Tried(*action, float(played));
     }
     level = level::GamePlayController::Instance.Get();

@@ -385,7 +385,8 @@ bool Driver::HasReport(const Command& command) const {
     std::ifstream lines(file);
     const auto texts = std::span(command.args).subspan(1);
     for (std::string line; std::getline(lines, line);)
-        if (std::ranges::all_of(texts, [&line](const std::string& text) { return line.find(text) != line.npos; }))
+        if (std::ranges::all_of(texts,
+                                [&line](const std::string& text) { return line.find(text) != std::string::npos; }))
             return true;
     return false;
 }
@@ -541,12 +542,12 @@ void Driver::Device(const Command& command) {
 void Driver::Restart(std::vector<std::string> args) {
     host_->Shutdown();
     std::fflush(stdout);
-    args.push_back("--first-device");
+    args.emplace_back("--first-device");
     args.push_back(firstDevice_);
     // The device's clock runs on across the restart, where the script has moved it.
-    args.push_back("--now");
+    args.emplace_back("--now");
     args.push_back(engine::Clock::UtcNow().ToIso());
-    args.push_back("--resume-at");
+    args.emplace_back("--resume-at");
     args.push_back(std::to_string(current_ + 1));
     std::vector<char*> argv;
     argv.push_back(selfPath_.data());

@@ -131,6 +131,8 @@ private:
     void Auth(const Command& command);
     // A tap at a pixel: press, one frame, release, one frame.
     void TapAt(glm::vec2 pixel);
+    // One tap, or two a moment apart; returns the frames they took.
+    long TapOnceOrTwice(glm::vec2 pixel, bool twice);
     // A press at `from`, a stroke to `to` and a lift, over a few frames.
     void StrokeFrom(glm::vec2 from, glm::vec2 to);
     // A press on the cook's hand that follows it while it shows a swipe.

@@ -29,7 +29,7 @@ std::string SaveStandardInput(const std::string& dataDir) {
     std::stringstream text;
     text << std::cin.rdbuf();
     fs::create_directories(dataDir);  // a data folder named on the command line may not exist yet
-    const std::string path = (fs::path(dataDir) / "stdin.play").string();
+    std::string path = (fs::path(dataDir) / "stdin.play").string();
     std::ofstream(path) << text.str();
     return path;
 }
@@ -38,9 +38,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Reads the command line and runs the script.
+int Run(int argc, char** argv) {
     app::Options options;
     options.headless = true;
     std::string size = "1280x720", script;
@@ -80,21 +79,28 @@ int main(int argc, char** argv) {
         }
         engine::DiskFaults::Set(*fault);
     }
+    if (options.dataDir.empty()) options.dataDir = MakeTemporaryFolder("data");
+    if (options.cloudDir.empty()) options.cloudDir = MakeTemporaryFolder("cloud");
+    if (script.empty()) script = SaveStandardInput(options.dataDir);
+    auto commands = driver::LoadScript(script);
+    std::vector<std::string> relaunch = {"--data-dir", options.dataDir,      "--cloud-dir", options.cloudDir,
+                                         "--seed",     std::to_string(seed), "--size",      size};
+    if (!options.locale.empty()) relaunch.insert(relaunch.end(), {"--locale", options.locale});
+    if (options.developer) relaunch.emplace_back("--developer");
+    if (!options.scene.empty()) relaunch.insert(relaunch.end(), {"--scene", options.scene});
+    if (!disk.empty()) relaunch.insert(relaunch.end(), {"--disk", disk});
+    relaunch.push_back(script);
+    if (firstDevice.empty()) firstDevice = options.dataDir;
+    driver::Driver driver(options, fs::read_symlink("/proc/self/exe").string(), relaunch, firstDevice);
+    return driver.Run(commands, resumeAt);
+}
+
+}  // namespace
+
+// An error the run did not catch ends it with its message rather than a bare abort.
+int main(int argc, char** argv) {
     try {
-        if (options.dataDir.empty()) options.dataDir = MakeTemporaryFolder("data");
-        if (options.cloudDir.empty()) options.cloudDir = MakeTemporaryFolder("cloud");
-        if (script.empty()) script = SaveStandardInput(options.dataDir);
-        auto commands = driver::LoadScript(script);
-        std::vector<std::string> relaunch = {"--data-dir", options.dataDir,      "--cloud-dir", options.cloudDir,
-                                             "--seed",     std::to_string(seed), "--size",      size};
-        if (!options.locale.empty()) relaunch.insert(relaunch.end(), {"--locale", options.locale});
-        if (options.developer) relaunch.push_back("--developer");
-        if (!options.scene.empty()) relaunch.insert(relaunch.end(), {"--scene", options.scene});
-        if (!disk.empty()) relaunch.insert(relaunch.end(), {"--disk", disk});
-        relaunch.push_back(script);
-        if (firstDevice.empty()) firstDevice = options.dataDir;
-        driver::Driver driver(options, fs::read_symlink("/proc/self/exe").string(), relaunch, firstDevice);
-        return driver.Run(commands, resumeAt);
+        return Run(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "grillmont-drive: %s\n", error.what());
         return 1;

@@ -15,7 +15,7 @@ namespace commerce {
 class FyberAdsManager {
 public:
     static void Initialize() {}
-    static void ShowRewardedAd(AdsManager::ShowAdSourceType, AdsManager::ShowAdCallback) {}
+    static void ShowRewardedAd(AdsManager::ShowAdSourceType, const AdsManager::ShowAdCallback&) {}
     static void ShowInterstitialAd(AdsManager::ShowAdSourceType) {}
     static void ShowBannerAd(AdsManager::ShowAdSourceType) {}
     static void HideBannerAd(AdsManager::ShowAdSourceType) {}
@@ -52,7 +52,7 @@ public:
     static inline bool startedInTestMode = true;
 
     static void Initialize();
-    static void ShowRewardedAd(AdsManager::ShowAdSourceType, AdsManager::ShowAdCallback) {}
+    static void ShowRewardedAd(AdsManager::ShowAdSourceType, const AdsManager::ShowAdCallback&) {}
     static void ShowInterstitialAd(AdsManager::ShowAdSourceType) {}
     static void ShowBannerAd(AdsManager::ShowAdSourceType) {}
     static bool IsReady(AdsManager::ShowAdSourceType) { return false; }

@@ -242,7 +242,8 @@ bool IronSourceManager::IsReady(Source sourceType) {
     return sourceType == Source::Interstitial ? network->IsInterstitialReady() : network->IsRewardedVideoAvailable();
 }
 
-void IronSourceManager::ShowRewardedAd(Source sourceType, AdsManager::ShowAdCallback showAdCallback, Notice adShown) {
+void IronSourceManager::ShowRewardedAd(Source sourceType, const AdsManager::ShowAdCallback& showAdCallback,
+                                       Notice adShown) {
     Log::Info("IronSourceManager: ShowRewardedVideo");
     auto* network = services::AdsService::Get();
     if (!network || !network->IsRewardedVideoAvailable()) {

@@ -36,8 +36,8 @@ public:
 
     // Subscribes to the network every time it runs, so it is to run once per run.
     static void Initialize();
-    static void ShowRewardedAd(AdsManager::ShowAdSourceType sourceType, AdsManager::ShowAdCallback showAdCallback,
-                               Notice adShown);
+    static void ShowRewardedAd(AdsManager::ShowAdSourceType sourceType,
+                               const AdsManager::ShowAdCallback& showAdCallback, Notice adShown);
     static void ShowInterstitialAd(AdsManager::ShowAdSourceType sourceType, Notice interstitialShown,
                                    Notice interstitialClosed);
     static void ShowBannerAd(AdsManager::ShowAdSourceType sourceType);

@@ -67,7 +67,7 @@ void IAPMenuTabToggleButton::ToggleValueChanged(engine::Toggle& changed) {
         if (auto* shop = IAPMenuManager::Instance()) shop->ShowTheTab(menuType);
 }
 
-void IAPMenuWindowButton::OnButtonClick(std::string) {
+void IAPMenuWindowButton::OnButtonClick(const std::string&) {
     shell::ButtonType::OnButtonClick(kUntagged);
     if (auto* shop = IAPMenuManager::Instance()) shop->DisplayIAPWindow(menuType);
 }

@@ -90,7 +90,7 @@ public:
 
     IAPMenuType menuType = IAPMenuType::CoinMenu;
 
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 };
 
 }  // namespace commerce

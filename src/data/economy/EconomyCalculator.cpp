@@ -20,7 +20,7 @@ namespace {
 
 // The upgrade to level j + 2 is priced at index j + 1; a longer list has no level of its own.
 size_t CountedLevels(const std::vector<int>& prices) {
-    return std::min(prices.size() > 0 ? prices.size() - 1 : 0, static_cast<size_t>(EconomyCalculator::kUpgradeLevels));
+    return std::min(!prices.empty() ? prices.size() - 1 : 0, static_cast<size_t>(EconomyCalculator::kUpgradeLevels));
 }
 
 int PriceAt(const std::vector<int>& prices, size_t index) {

@@ -185,8 +185,10 @@ void DataManager::AddCustomers(data::LevelInfo& level, int customerExtra) {
 void DataManager::RemoveCustomers(data::LevelInfo& level, int customerExtra) {
     auto& customers = level.CustomerDatas;
     const int count = static_cast<int>(customers.size());
-    if (count + customerExtra > 1) {
-        customers.resize(static_cast<size_t>(count + customerExtra));
+    // The extra may be negative: the sum is taken in int and only a positive one sizes the list.
+    const int wanted = count + customerExtra;
+    if (wanted > 1) {
+        customers.resize(static_cast<size_t>(wanted));
         return;
     }
     if (count > kFewestCustomersKept) customers.resize(kFewestCustomersKept);

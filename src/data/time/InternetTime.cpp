@@ -41,7 +41,7 @@ void InternetTime::SetPage(std::string url) {
 
 std::string InternetTime::ParseDateHeader(std::string_view date) {
     const size_t zone = date.find(kZone);
-    if (zone == date.npos) return std::string(date);
+    if (zone == std::string_view::npos) return std::string(date);
     return std::string(date.substr(0, zone + kZone.size()));
 }
 

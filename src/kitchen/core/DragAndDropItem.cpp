@@ -408,7 +408,7 @@ void DragAndDropItem::ShowUnableToPut() {
 }
 
 void DragAndDropItem::SendToTargetGroups(DragAndDropCell& cell) {
-    const std::vector<engine::Ref<world::SlotUpgrader>> groups = cell.InitialTargetCell();
+    const std::vector<engine::Ref<world::SlotUpgrader>>& groups = cell.InitialTargetCell();
     for (const auto& group : groups) {
         if (group) {
             const auto cells = CellsOf(*group);

@@ -1,6 +1,7 @@
 #include "ItemHolderCell.h"
 
 #include <cmath>
+#include <utility>
 
 #include "kitchen/core/DragAndDropItem.h"
 #include "level/GamePlayController.h"
@@ -23,7 +24,7 @@ using shell::QuorvexLerpLikePro;
 
 // Scales an object on all three axes, while it lives.
 QuorvexLerpLikePro::VectorAction ScaleOf(engine::Ref<engine::Object> object) {
-    return [object](glm::vec3 scale) {
+    return [object = std::move(object)](glm::vec3 scale) {
         if (object) object->SetScale(scale);
     };
 }

@@ -76,7 +76,7 @@ public:
     void Upgrade() override;
     void SetInitialCookDuration();
     void SetFireSlots();
-    void StartOrEndTutorial(data::FoodTypeData foodType, SlotType slotType, bool condition) override;
+    void StartOrEndTutorial(data::FoodTypeData foodType, SlotType noticeSlot, bool condition) override;
 
     engine::Routine Cook(std::function<void()> onComplete);
     engine::Routine Turn(std::function<void()> onComplete);

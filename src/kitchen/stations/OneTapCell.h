@@ -42,7 +42,7 @@ public:
     void OnPointerDown(const engine::PointerEvent& eventData) override;
     std::string GetPrefabName() override;
     void Upgrade() override;
-    void StartOrEndTutorial(data::FoodTypeData foodType, SlotType slotType, bool condition) override;
+    void StartOrEndTutorial(data::FoodTypeData foodType, SlotType noticeSlot, bool condition) override;
 
     // Fills the suitable cells now.
     virtual void OnTap();

@@ -36,7 +36,7 @@ public:
     void OnPointerEnterScaleJobs() override {}
     void OnPointerExitJobs() override {}
     void Flushed() override;
-    void StartOrEndTutorial(data::FoodTypeData foodType, SlotType slotType, bool condition) override;
+    void StartOrEndTutorial(data::FoodTypeData foodType, SlotType noticeSlot, bool condition) override;
     bool CanAcceptItem(DragAndDropItem* draggedItem) override;
     void LockItem(DragAndDropItem* draggedItem) override;
     void UnlockItem(DragAndDropItem* draggedItem) override;
@@ -48,7 +48,7 @@ public:
     engine::SpriteName GetSprite() const;
     bool NoMultiplierForUpgradeMenu() const { return true; }
 
-    DragAndDropItem* CreateAfterTapItem(TapBehaviour& tapBehaviour);
+    DragAndDropItem* CreateAfterTapItem(TapBehaviour& cut);
     engine::Object* SpawnTheFood(data::FoodTypeData foodType);
     void SetLocationHolderPrepStatus(DragAndDropItem* draggedItem, bool setTo);
     void PlayTapSoundEffect();

@@ -18,8 +18,8 @@ void LevelStartWithRandomBoostButton::Awake() {
     if (levelDetails) randomBoostManager = levelDetails->GetObject().FindInChildren<RandomBoostManager>(true);
 }
 
-void LevelStartWithRandomBoostButton::OnButtonClick(std::string tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+void LevelStartWithRandomBoostButton::OnButtonClick(const std::string& tag) {
+    ButtonType::OnButtonClick(tag);
     if (randomBoostManager) randomBoostManager->WatchAdAndStartTheLevelWithRandomBoost();
 }
 

@@ -16,7 +16,7 @@ class LevelStartWithRandomBoostButton : public shell::ButtonType {
 public:
     static void Describe(engine::Fields<LevelStartWithRandomBoostButton>& fields);
 
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 
 protected:
     void Awake() override;

@@ -234,7 +234,7 @@ void MiniGameStartButton::Awake() {
     menuSystem = GetObject().FindInParents<shell::MenuSystem>();
 }
 
-void MiniGameStartButton::OnButtonClick(std::string) {
+void MiniGameStartButton::OnButtonClick(const std::string&) {
     ButtonType::OnButtonClick(kUntagged);
     if (menuSystem && miniGameMenu) menuSystem->ShowScreen(miniGameMenu.Get());
 }

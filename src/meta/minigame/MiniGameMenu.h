@@ -111,7 +111,7 @@ private:
 class MiniGameStartButton : public shell::ButtonType {
 public:
     static void Describe(engine::Fields<MiniGameStartButton>& fields);
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 
     engine::Ref<shell::MenuSystem> menuSystem;
     engine::Ref<shell::MenuScreen> miniGameMenu;

@@ -37,8 +37,8 @@ void PiggyBankButton::SetupTheButton() {
     progressText->SetText(fmt::format("{}/{}", saved->CollectedDiamonds, goal));
 }
 
-void PiggyBankButton::OnButtonClick(std::string tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+void PiggyBankButton::OnButtonClick(const std::string& tag) {
+    ButtonType::OnButtonClick(tag);
     if (menuSystem) menuSystem->ShowScreen(PiggyBankManager::kScreenName, kFade, nullptr);
 }
 

@@ -22,7 +22,7 @@ public:
     static void Describe(engine::Fields<PiggyBankButton>& fields) { fields.Inherit<shell::ButtonType>(); }
 
     void SetupTheButton();
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 
 protected:
     void Awake() override;

@@ -101,7 +101,7 @@ services::AuthService::Answered QuorvexFirebaseAuthentication::Logged(std::strin
 }
 
 void QuorvexFirebaseAuthentication::SignInWithCredential(Network network, std::string_view token,
-                                                         std::string_view logName, SignInCallback callback) {
+                                                         std::string_view logName, const SignInCallback& callback) {
     if (!auth) {
         engine::Log::Error("QuorvexFirebaseAuthentication - Authentication instance is not initialized!");
         return callback(std::nullopt);
@@ -124,23 +124,26 @@ void QuorvexFirebaseAuthentication::SignInWithCredential(Network network, std::s
     }
 }
 
-void QuorvexFirebaseAuthentication::SigninWithFacebook(std::string_view accessToken, SignInCallback signInCallback) {
+void QuorvexFirebaseAuthentication::SigninWithFacebook(std::string_view accessToken,
+                                                       const SignInCallback& signInCallback) {
     engine::Log::Info("QuorvexFirebaseAuthentication - Attempting to sign in as with Facebook ...");
-    SignInWithCredential(Network::SocialNetwork, accessToken, "Facebook", std::move(signInCallback));
+    SignInWithCredential(Network::SocialNetwork, accessToken, "Facebook", signInCallback);
 }
 
-void QuorvexFirebaseAuthentication::SigninWithGameServices(std::string_view authCode, SignInCallback signInCallback) {
+void QuorvexFirebaseAuthentication::SigninWithGameServices(std::string_view authCode,
+                                                           const SignInCallback& signInCallback) {
     engine::Log::Info("QuorvexFirebaseAuthentication - Attempting to sign in as with Game Services ...");
-    SignInWithCredential(Network::GameServices, authCode, "PlayServices", std::move(signInCallback));
+    SignInWithCredential(Network::GameServices, authCode, "PlayServices", signInCallback);
 }
 
-void QuorvexFirebaseAuthentication::SigninWithGameCenter(std::string_view, SignInCallback signInCallback) {
+void QuorvexFirebaseAuthentication::SigninWithGameCenter(std::string_view, const SignInCallback& signInCallback) {
     engine::Log::Info("QuorvexFirebaseAuthentication - Attempting to sign in as with Game Services ...");
     engine::Log::Error("QuorvexFirebaseAuthentication - Game Center credential is not received!");
     signInCallback(std::nullopt);
 }
 
-void QuorvexFirebaseAuthentication::LinkWithFacebookAsync(std::string_view accessToken, SignInCallback linkCallback) {
+void QuorvexFirebaseAuthentication::LinkWithFacebookAsync(std::string_view accessToken,
+                                                          const SignInCallback& linkCallback) {
     engine::Log::Info("QuorvexFirebaseAuthentication - Attempting to link Facebook credential to user...");
     if (!HasUserInfo()) {
         engine::Log::Error("Not signed in, unable to link Facebook credential to user.");
@@ -171,7 +174,8 @@ void QuorvexFirebaseAuthentication::UnlinkWithFacebookAsync(std::string_view, Si
         engine::Log::Error("QuorvexFirebaseAuthentication - Not linked, unable to get info.");
         return unlinkCallback(std::nullopt);
     }
-    auth->Unlink(Network::SocialNetwork, [unlinkCallback](TaskOutcome outcome, std::optional<services::AuthUser> user) {
+    auth->Unlink(Network::SocialNetwork, [unlinkCallback = std::move(unlinkCallback)](
+                                             TaskOutcome outcome, std::optional<services::AuthUser> user) {
         if (outcome == TaskOutcome::Completed && user) {
             LogTask(outcome, "Facebook Unlink credential");
             return unlinkCallback(std::move(user));
@@ -207,11 +211,12 @@ void QuorvexFirebaseAuthentication::CreateUserWithEmailAsync(std::string_view em
         return callback(std::nullopt);
     }
     engine::Ref<QuorvexFirebaseAuthentication> self(this);
-    auth->CreateUserWithEmail(
-        email, password, Logged("User Creation with Email", [self, name = NameOfAddress(email), callback](auto user) {
-            if (user && self) self->UpdateUserProfileAsync(name);
-            callback(std::move(user));
-        }));
+    auth->CreateUserWithEmail(email, password,
+                              Logged("User Creation with Email",
+                                     [self, name = NameOfAddress(email), callback = std::move(callback)](auto user) {
+                                         if (user && self) self->UpdateUserProfileAsync(name);
+                                         callback(std::move(user));
+                                     }));
 }
 
 void QuorvexFirebaseAuthentication::SigninWithEmailAsync(std::string_view email, std::string_view password,
@@ -273,10 +278,11 @@ void QuorvexFirebaseAuthentication::GetUserToken(TokenCallback tokenCallback) {
         engine::Log::Error("QuorvexFirebaseAuthentication - Not signed in, unable to get token.");
         return tokenCallback(std::string());
     }
-    auth->GetIdToken([tokenCallback](TaskOutcome outcome, std::string token, services::AuthError error) {
-        LogTask(outcome, "UserTokenFetch", error);
-        tokenCallback(outcome == TaskOutcome::Completed ? std::move(token) : std::string());
-    });
+    auth->GetIdToken(
+        [tokenCallback = std::move(tokenCallback)](TaskOutcome outcome, std::string token, services::AuthError error) {
+            LogTask(outcome, "UserTokenFetch", error);
+            tokenCallback(outcome == TaskOutcome::Completed ? std::move(token) : std::string());
+        });
 }
 
 void QuorvexFirebaseAuthentication::UnlinkEmailAsync(std::string_view, std::string_view, SignInCallback callback) {
@@ -294,7 +300,8 @@ void QuorvexFirebaseAuthentication::DeleteUserAsync(DoneCallback callback) {
         return callback(false);
     }
     engine::Log::Info("QuorvexFirebaseAuthentication - Deleting user...");
-    auth->DeleteUser([callback](TaskOutcome outcome, std::optional<services::AuthUser>, services::AuthError error) {
+    auth->DeleteUser([callback = std::move(callback)](TaskOutcome outcome, const std::optional<services::AuthUser>&,
+                                                      services::AuthError error) {
         LogTask(outcome, "DeleteUser", error);
         callback(outcome == TaskOutcome::Completed);
     });

@@ -34,11 +34,11 @@ public:
     // The user's providers, in the order they were added; none without a user.
     std::optional<std::vector<services::Identity>> GetUserProviderDatas() const;
 
-    void SigninWithFacebook(std::string_view accessToken, SignInCallback signInCallback);
-    void SigninWithGameServices(std::string_view authCode, SignInCallback signInCallback);
+    void SigninWithFacebook(std::string_view accessToken, const SignInCallback& signInCallback);
+    void SigninWithGameServices(std::string_view authCode, const SignInCallback& signInCallback);
     // No game-center network exists on this platform: the credential is never received.
-    void SigninWithGameCenter(std::string_view authCode, SignInCallback signInCallback);
-    void LinkWithFacebookAsync(std::string_view accessToken, SignInCallback linkCallback);
+    void SigninWithGameCenter(std::string_view authCode, const SignInCallback& signInCallback);
+    void LinkWithFacebookAsync(std::string_view accessToken, const SignInCallback& linkCallback);
     void UnlinkWithFacebookAsync(std::string_view accessToken, SignInCallback unlinkCallback);
     void SignOut();
 
@@ -68,7 +68,7 @@ private:
     void Initialize();
     void TakeClient();
     void SignInWithCredential(services::Network network, std::string_view token, std::string_view logName,
-                              SignInCallback callback);
+                              const SignInCallback& callback);
     // Logs how a task ended under the operation's name, with the backend's reason of a fault.
     static void LogTask(services::TaskOutcome outcome, std::string_view operation,
                         services::AuthError error = services::AuthError::None);

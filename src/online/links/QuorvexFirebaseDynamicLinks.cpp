@@ -65,7 +65,7 @@ void QuorvexFirebaseDynamicLinks::Start() {
                     std::string(services::NameOf(status)));
             auto* links = services::DynamicLinkService::Get();
             if (!links) return;
-            links->SetListener([this, life = LifeFlag()](std::string url) {
+            links->SetListener([this, life = LifeFlag()](const std::string& url) {
                 if (life->alive) OnDynamicLink(url);
             });
             firebaseInitialized = true;
@@ -126,19 +126,20 @@ bool QuorvexFirebaseDynamicLinks::CreateAndDisplayShortLinkAsync(DynamicLinkOpti
     if (kDynamicLinksDomain == kInvalidDynamicLinksDomain) {
         engine::Log::Error(
             "QuorvexFirebaseDynamicLinks: the dynamic-link domain is not configured, so link shortening will fail");
-        services::ServiceAnswers::Post([task] { task(std::nullopt); });
+        services::ServiceAnswers::Post([task = std::move(task)] { task(std::nullopt); });
         return true;
     }
     const auto description = CreateDynamicLinkComponents();
     if (!description) return false;
     auto* links = services::DynamicLinkService::Get();
     if (!links) {
-        services::ServiceAnswers::Post([task] { task(std::nullopt); });
+        services::ServiceAnswers::Post([task = std::move(task)] { task(std::nullopt); });
         return true;
     }
     links->CreateShortLink(
         *description, options.pathLength == PathLength::Unguessable,
-        [task](TaskOutcome outcome, std::string linkOrCause, std::vector<std::string> warnings) {
+        [task = std::move(task)](TaskOutcome outcome, std::string linkOrCause,
+                                 const std::vector<std::string>& warnings) {
             if (outcome == TaskOutcome::Canceled) {
                 engine::Log::Info("QuorvexFirebaseDynamicLinks: Short link creation canceled");
                 return task(std::nullopt);

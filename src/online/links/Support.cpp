@@ -69,7 +69,7 @@ void SupportManager::SetUserIDText(engine::Text* text) {
     userIDText = text;
 }
 
-void SupportManager::CopyTextButton(std::string copyText) {
+void SupportManager::CopyTextButton(const std::string& copyText) {
     const auto* source = GetObject().Find<engine::Text>(copyText);
     if (!source || source->GetText().empty()) return;
     if (copiedTextAnim && copiedTextAnim->ActiveText())

@@ -53,7 +53,7 @@ public:
     void SetUserIDText(engine::Text* text);
 
     // Copies the text of the object at the path below the panel; an empty text copies nothing.
-    void CopyTextButton(std::string copyText);
+    void CopyTextButton(const std::string& copyText);
 
 protected:
     void Awake() override;

@@ -48,7 +48,7 @@ void GameServicesOfOSManager::SaveLocalUserName() {
     if (!name.empty()) data::SaveManager::SaveUserName(name);
 }
 
-void GameServicesOfOSManager::SignIn(std::function<void(std::string)> onResult) {
+void GameServicesOfOSManager::SignIn(const std::function<void(std::string)>& onResult) {
     engine::Log::Info("GameServicesOfOSManager - Start Sign In.");
     if (Services() && Services()->LoggedIn()) {
         engine::Log::Info("GameServicesOfOSManager - Already authenticated.");
@@ -85,7 +85,7 @@ void GameServicesOfOSManager::SignOut() {
 }
 
 void GameServicesOfOSManager::GetFriends(
-    std::function<void(std::map<std::string, services::NetworkAccount>)> friendsCallBack) const {
+    const std::function<void(std::map<std::string, services::NetworkAccount>)>& friendsCallBack) const {
     std::map<std::string, services::NetworkAccount> friends;
     if (Services())
         for (auto& account : Services()->Friends()) {

@@ -29,9 +29,9 @@ public:
     static std::string LocalUserId();
     // The local player's name on the services, or the empty text.
     static std::string LocalUserName();
-    void SignIn(std::function<void(std::string)> onResult);
+    void SignIn(const std::function<void(std::string)>& onResult);
     static void SignOut();
-    void GetFriends(std::function<void(std::map<std::string, services::NetworkAccount>)> friendsCallBack) const;
+    void GetFriends(const std::function<void(std::map<std::string, services::NetworkAccount>)>& friendsCallBack) const;
 
     bool IsAuthenticateProcessCompleted() const { return isAuthenticateProcessCompleted; }
 

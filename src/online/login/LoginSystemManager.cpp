@@ -102,7 +102,7 @@ void LoginSystemManager::GuestSignIn() {
 
 void LoginSystemManager::SignInWithFacebook(SignInCallback onDeviceIdRetrieved) {
     ShowOverlay(true);
-    LoginWithFacebook([this, onDeviceIdRetrieved, life = LifeFlag()](bool loggedIn) {
+    LoginWithFacebook([this, onDeviceIdRetrieved = std::move(onDeviceIdRetrieved), life = LifeFlag()](bool loggedIn) {
         if (!life->alive) return;
         if (!loggedIn) return onDeviceIdRetrieved(false);
         SendFacebookTokenToFirebase(QuorvexFacebook::GetFacebookAcessToken(),
@@ -119,12 +119,14 @@ void LoginSystemManager::LoginWithFacebook(SignInCallback onLoggedIn) {
         engine::Log::Error("LoginSystemManager: the scene has no QuorvexFacebook");
         return onLoggedIn(false);
     }
-    facebook->Login([onLoggedIn](const FacebookLoginResult&) { onLoggedIn(QuorvexFacebook::HasLoggedIn()); });
+    facebook->Login([onLoggedIn = std::move(onLoggedIn)](const FacebookLoginResult&) {
+        onLoggedIn(QuorvexFacebook::HasLoggedIn());
+    });
 }
 
 void LoginSystemManager::SendFacebookTokenToFirebase(std::string_view tokenString, SignInCallback onSuccess) {
     if (!Authentication()) return onSuccess(false);
-    auto authenticated = [onSuccess](std::optional<services::AuthUser> user) {
+    auto authenticated = [onSuccess = std::move(onSuccess)](const std::optional<services::AuthUser>& user) {
         if (!user) return onSuccess(false);
         if (SaveManager::HasStorageService())
             SaveManager::GetStorageService().SetFacebookMap(QuorvexFacebook::GetFacebookid());
@@ -138,7 +140,8 @@ void LoginSystemManager::SendFacebookTokenToFirebase(std::string_view tokenStrin
 
 void LoginSystemManager::SignInWithGameServicesOfOS(SignInCallback onDeviceIdRetrieved) {
     ShowOverlay(true);
-    LoginWithGameServicesOfOS([this, onDeviceIdRetrieved, life = LifeFlag()](bool loggedIn, std::string authCode) {
+    LoginWithGameServicesOfOS([this, onDeviceIdRetrieved = std::move(onDeviceIdRetrieved), life = LifeFlag()](
+                                  bool loggedIn, const std::string& authCode) {
         if (!life->alive) return;
         engine::Log::Info("LoginSystemManager: Start login to Game Services of OS!");
         if (!loggedIn) return onDeviceIdRetrieved(false);
@@ -159,7 +162,7 @@ void LoginSystemManager::LoginWithGameServicesOfOS(std::function<void(bool, std:
         engine::Log::Error("LoginSystemManager: no GameServicesOfOSManager is running");
         return onLoggedIn(false, {});
     }
-    services->SignIn([onLoggedIn](std::string authCode) {
+    services->SignIn([onLoggedIn = std::move(onLoggedIn)](std::string authCode) {
         const bool authenticated = GameServicesOfOSManager::IsGameServicesAuthenticated();
         engine::Log::Info("LoginSystemManager = GameServicesOfOS sign in completed with result: {}",
                           authenticated ? "True" : "False");
@@ -170,12 +173,13 @@ void LoginSystemManager::LoginWithGameServicesOfOS(std::function<void(bool, std:
 // This path always signs in; it never links.
 void LoginSystemManager::SendAuthCodeToFirebase(std::string_view authCode, SignInCallback onSuccess) {
     if (!Authentication()) return onSuccess(false);
-    Authentication()->SigninWithGameServices(authCode, [onSuccess](std::optional<services::AuthUser> user) {
-        if (!user) return onSuccess(false);
-        if (SaveManager::HasStorageService())
-            SaveManager::GetStorageService().SetGameServicesOfOSMap(GameServicesOfOSManager::LocalUserId());
-        onSuccess(true);
-    });
+    Authentication()->SigninWithGameServices(
+        authCode, [onSuccess = std::move(onSuccess)](const std::optional<services::AuthUser>& user) {
+            if (!user) return onSuccess(false);
+            if (SaveManager::HasStorageService())
+                SaveManager::GetStorageService().SetGameServicesOfOSMap(GameServicesOfOSManager::LocalUserId());
+            onSuccess(true);
+        });
 }
 
 void LoginSystemManager::AfterFirebaseAuthenticate(std::string_view, SignInCallback onDeviceIdRetrieved) {
@@ -183,38 +187,38 @@ void LoginSystemManager::AfterFirebaseAuthenticate(std::string_view, SignInCallb
     CreateInviteLink();
     CheckAndSaveProviders();
     RemoteDiffResolver::CloudReadStarted();
-    SaveManager::GetStorageService().RetrieveDeviceID(
-        [this, onDeviceIdRetrieved, life = LifeFlag()](CloudRead<std::string> read) {
-            RemoteDiffResolver::CloudReadEnded(read.Failed());
-            if (!life->alive) return;
-            if (read.Failed()) {
-                engine::Log::Error("LoginSystemManager: the cloud copy could not be read; nothing is uploaded");
-                RemoteDiffResolver::checkedBefore = false;
-                ShowOverlay(false);
-                return onDeviceIdRetrieved(false);
-            }
-            if (read.Missing()) {
-                engine::Log::Info("LoginSystemManager: Skipping Remote Diff Selection (No device ID found)");
-                OnLocalDataSelected();
-                if (data::CommonVariables::Instance) data::CommonVariables::Instance->IsFirstLogin = true;
-                return LoadScene(kMainMenuScene);
-            }
-            engine::Log::Info("LoginSystemManager: Device ID found, continue!");
+    SaveManager::GetStorageService().RetrieveDeviceID([this, onDeviceIdRetrieved = std::move(onDeviceIdRetrieved),
+                                                       life = LifeFlag()](const CloudRead<std::string>& read) {
+        RemoteDiffResolver::CloudReadEnded(read.Failed());
+        if (!life->alive) return;
+        if (read.Failed()) {
+            engine::Log::Error("LoginSystemManager: the cloud copy could not be read; nothing is uploaded");
+            RemoteDiffResolver::checkedBefore = false;
             ShowOverlay(false);
-            onDeviceIdRetrieved(true);
-        });
+            return onDeviceIdRetrieved(false);
+        }
+        if (read.Missing()) {
+            engine::Log::Info("LoginSystemManager: Skipping Remote Diff Selection (No device ID found)");
+            OnLocalDataSelected();
+            if (data::CommonVariables::Instance) data::CommonVariables::Instance->IsFirstLogin = true;
+            return LoadScene(kMainMenuScene);
+        }
+        engine::Log::Info("LoginSystemManager: Device ID found, continue!");
+        ShowOverlay(false);
+        onDeviceIdRetrieved(true);
+    });
 }
 
 void LoginSystemManager::UnlinkWithFacebook(SignInCallback onFacebookUnlinked) {
     if (!QuorvexFacebook::HasLoggedIn() || !Authentication()) return;
-    Authentication()->UnlinkWithFacebookAsync(
-        QuorvexFacebook::GetFacebookAcessToken(),
-        [this, onFacebookUnlinked, life = LifeFlag()](std::optional<services::AuthUser> user) {
-            if (!life->alive) return;
-            // The providers change with the unlink; the link window reads them.
-            if (user) CheckAndSaveProviders();
-            onFacebookUnlinked(user.has_value());
-        });
+    Authentication()->UnlinkWithFacebookAsync(QuorvexFacebook::GetFacebookAcessToken(),
+                                              [this, onFacebookUnlinked = std::move(onFacebookUnlinked),
+                                               life = LifeFlag()](const std::optional<services::AuthUser>& user) {
+                                                  if (!life->alive) return;
+                                                  // The providers change with the unlink; the link window reads them.
+                                                  if (user) CheckAndSaveProviders();
+                                                  onFacebookUnlinked(user.has_value());
+                                              });
 }
 
 void LoginSystemManager::CreateInviteLink() {

@@ -99,7 +99,7 @@ void RemoteDiffResolver::CheckRemoteDiff() {
         return;
     }
     CloudReadStarted();
-    SaveManager::GetStorageService().RetrieveDeviceID([this, life = LifeFlag()](CloudRead<std::string> read) {
+    SaveManager::GetStorageService().RetrieveDeviceID([this, life = LifeFlag()](const CloudRead<std::string>& read) {
         CloudReadEnded(read.Failed());
         if (!life->alive) return;
         if (read.Failed()) {

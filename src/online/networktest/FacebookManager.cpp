@@ -37,12 +37,13 @@ FBDataEntity<FBScoreEntity> ReadScores(const std::string& answer) {
 
 }  // namespace
 
-void FacebookManager::Login(std::vector<std::string> readPermissionList, std::vector<std::string> publishPermissionList,
-                            std::function<void(bool)> callback) {
+void FacebookManager::Login(const std::vector<std::string>& readPermissionList,
+                            std::vector<std::string> publishPermissionList, std::function<void(bool)> callback) {
     auto* network = Network();
-    if (!network) return services::ServiceAnswers::Post([callback] { callback(false); }, LifeFlag());
-    network->Login(readPermissionList, [publish = std::move(publishPermissionList), callback, life = LifeFlag()](
-                                           services::TaskOutcome, auto account) {
+    if (!network)
+        return services::ServiceAnswers::Post([callback = std::move(callback)] { callback(false); }, LifeFlag());
+    network->Login(readPermissionList, [publish = std::move(publishPermissionList), callback = std::move(callback),
+                                        life = LifeFlag()](services::TaskOutcome, auto account) {
         if (!life->alive) return;
         if (!account || !Network()) return callback(false);
         Network()->Login(publish, [callback, life](services::TaskOutcome, auto published) {
@@ -59,7 +60,7 @@ void FacebookManager::LogOut() {
 
 void FacebookManager::RetrieveUserEntity(std::function<void(std::optional<FBUserEntity>)> callback) {
     services::ServiceAnswers::Post(
-        [callback] {
+        [callback = std::move(callback)] {
             const auto account = Network() ? Network()->LoggedIn() : std::nullopt;
             if (!account) return callback(std::nullopt);
             callback(FBUserEntity{account->name, account->id});
@@ -69,7 +70,7 @@ void FacebookManager::RetrieveUserEntity(std::function<void(std::optional<FBUser
 
 void FacebookManager::RetrieveScores(std::function<void(std::vector<FBScoreEntity>)> callback) {
     QuorvexFacebook::GraphRequest(fmt::format("/{0}/scores", appId),
-                                  [callback, life = LifeFlag()](const std::string& answer) {
+                                  [callback = std::move(callback), life = LifeFlag()](const std::string& answer) {
                                       if (life->alive) callback(ReadScores(answer).data);
                                   });
 }
@@ -78,7 +79,8 @@ void FacebookManager::ShareLink(const std::string& link, const std::string& link
                                 std::function<void(bool)> callback) {
     auto* sheet = services::ShareService::Get();
     if (sheet) sheet->Share(linkName, linkName, link);
-    services::ServiceAnswers::Post([callback, shared = sheet != nullptr] { callback(shared); }, LifeFlag());
+    services::ServiceAnswers::Post([callback = std::move(callback), shared = sheet != nullptr] { callback(shared); },
+                                   LifeFlag());
 }
 
 void FacebookManager::Invite(const std::string& message, const std::string& title, std::function<void(bool)> callback) {
@@ -86,24 +88,27 @@ void FacebookManager::Invite(const std::string& message, const std::string& titl
     if (sheet) sheet->Share(title, title, message);
     engine::Log::Info("FacebookManager: invitation {}",
                       sheet ? "handed to the share sheet" : "not sent: no share sheet");
-    services::ServiceAnswers::Post([callback, sent = sheet != nullptr] { callback(sent); }, LifeFlag());
+    services::ServiceAnswers::Post([callback = std::move(callback), sent = sheet != nullptr] { callback(sent); },
+                                   LifeFlag());
 }
 
 void FacebookManager::RetrieveProfilePicture(const std::string& userID, const std::string& type, int height, int width,
                                              std::function<void(std::optional<std::string>)> callback) {
     auto* network = Network();
-    if (!network) return services::ServiceAnswers::Post([callback] { callback(std::nullopt); }, LifeFlag());
+    if (!network)
+        return services::ServiceAnswers::Post([callback = std::move(callback)] { callback(std::nullopt); }, LifeFlag());
     const std::string path = fmt::format("{0}/picture?type={1}&height={2}&width={3}", userID, type, height, width);
-    network->PictureRequest(path, [callback, key = path, life = LifeFlag()](std::optional<std::string> png) {
-        if (!life->alive) return;
-        if (!png) return callback(std::nullopt);
-        try {
-            callback(engine::Pictures::Add(key, *png));
-        } catch (const std::exception& error) {
-            engine::Log::Warning("FacebookManager: {}", error.what());
-            callback(std::nullopt);
-        }
-    });
+    network->PictureRequest(
+        path, [callback = std::move(callback), key = path, life = LifeFlag()](std::optional<std::string> png) {
+            if (!life->alive) return;
+            if (!png) return callback(std::nullopt);
+            try {
+                callback(engine::Pictures::Add(key, *png));
+            } catch (const std::exception& error) {
+                engine::Log::Warning("FacebookManager: {}", error.what());
+                callback(std::nullopt);
+            }
+        });
 }
 
 }  // namespace online

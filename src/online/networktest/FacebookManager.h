@@ -49,7 +49,7 @@ public:
 
     // Signs in asking for the read permissions, then for the publish ones; true when the
     // network then reports a signed-in player.
-    void Login(std::vector<std::string> readPermissionList, std::vector<std::string> publishPermissionList,
+    void Login(const std::vector<std::string>& readPermissionList, std::vector<std::string> publishPermissionList,
                std::function<void(bool)> callback);
     void LogOut();
     void RetrieveUserEntity(std::function<void(std::optional<FBUserEntity>)> callback);

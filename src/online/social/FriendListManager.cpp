@@ -114,10 +114,11 @@ void FriendListManager::OnFacebookFriends(const std::string& rawAnswer, IStorage
         if (!person["name"].is_string() || !person["id"].is_string()) continue;
         std::string name = person["name"].get<std::string>();
         std::string id = person["id"].get<std::string>();
-        remoteStorage.FindFriendFirebaseuidFromFacebookID(id, [this, life = LifeFlag(), name, id](std::string uid) {
-            if (!life->alive || !SaveManager::HasStorageService()) return;
-            AddToDictionary(SaveManager::GetStorageService(), std::move(uid), name, id, kFacebookProvider);
-        });
+        remoteStorage.FindFriendFirebaseuidFromFacebookID(
+            id, [this, life = LifeFlag(), name, id](const std::string& uid) {
+                if (!life->alive || !SaveManager::HasStorageService()) return;
+                AddToDictionary(SaveManager::GetStorageService(), uid, name, id, kFacebookProvider);
+            });
     }
     AnalyticsBroadcaster::SetUserProperties("Friend_Count", std::to_string(friends.size()), nullptr, nullptr);
     checkedBefore = true;
@@ -130,15 +131,15 @@ void FriendListManager::AskGameServices() {
         if (!life->alive || !SaveManager::HasStorageService()) return;
         for (const auto& [id, profile] : friends)
             SaveManager::GetStorageService().FindFriendFirebaseuidFromGameServicesOfOSID(
-                id, [this, life, name = profile.name, id = id](std::string uid) {
+                id, [this, life, name = profile.name, id = id](const std::string& uid) {
                     if (!life->alive || !SaveManager::HasStorageService()) return;
-                    AddToDictionary(SaveManager::GetStorageService(), std::move(uid), name, id, kGameServicesProvider);
+                    AddToDictionary(SaveManager::GetStorageService(), uid, name, id, kGameServicesProvider);
                 });
     });
 }
 
-void FriendListManager::AddToDictionary(IStorageService& remoteStorage, std::string firebaseuid, std::string username,
-                                        std::string id, std::string authprovidername) {
+void FriendListManager::AddToDictionary(IStorageService& remoteStorage, const std::string& firebaseuid,
+                                        std::string username, std::string id, std::string authprovidername) {
     remoteStorage.RetrieveSummary(firebaseuid, [this, life = LifeFlag(), firebaseuid, username, id,
                                                 authprovidername](CloudRead<Summary> summary) {
         if (!life->alive) return;

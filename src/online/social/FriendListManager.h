@@ -61,8 +61,8 @@ public:
     const std::shared_ptr<FriendMap>& FriendDataDict() const { return friendDataDict; }
 
     void GetFriends();
-    void AddToDictionary(IStorageService& remoteStorage, std::string firebaseuid, std::string username, std::string id,
-                         std::string authprovidername);
+    void AddToDictionary(IStorageService& remoteStorage, const std::string& firebaseuid, std::string username,
+                         std::string id, std::string authprovidername);
     // The social network's raw answer to the friend query.
     void OnFacebookFriends(const std::string& rawAnswer, IStorageService& remoteStorage);
 

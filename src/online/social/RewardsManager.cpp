@@ -130,7 +130,8 @@ void RewardsManager::DeleteReward(const std::string& timestamp, OnClaimComplete 
     }
     engine::Log::Info("RewardsManager - Start decrease transaction");
     SaveManager::GetStorageService().DeleteOnRewardsData(
-        timestamp, [this, life = LifeFlag(), timestamp, onClaimComplete](RemoveOutcome outcome) {
+        timestamp,
+        [this, life = LifeFlag(), timestamp, onClaimComplete = std::move(onClaimComplete)](RemoveOutcome outcome) {
             const bool removed = outcome == RemoveOutcome::Removed;
             engine::Log::Info(std::string("RewardsManager - End decrease transaction. Condition: ") +
                               (removed ? "True" : "False"));

@@ -88,7 +88,7 @@ void SocialFriendTabToggleButton::ToggleValueChanged(engine::Toggle& changed) {
         if (auto* manager = SocialFriendMenuManager::Instance()) manager->ShowTheTab(menuType);
 }
 
-void ProfileInviteAndFriendsMenuButton::OnButtonClick(std::string) {
+void ProfileInviteAndFriendsMenuButton::OnButtonClick(const std::string&) {
     ButtonType::OnButtonClick(kUntagged);
     if (auto* manager = SocialFriendMenuManager::Instance()) manager->DisplaySocialWindow(menuType);
 }

@@ -97,7 +97,7 @@ public:
     }
     engine::Button* GetButton() const { return button.Get(); }
 
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 
 protected:
     void Awake() override { ButtonType::Awake(); }

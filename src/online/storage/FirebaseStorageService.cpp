@@ -358,7 +358,8 @@ public:
             std::vector<std::pair<std::string, int64_t>> entries;
             for (const auto& [key, started] : localUpgrades) {
                 if (key.mapID != map) continue;
-                const bool seen = std::ranges::any_of(entries, [&](const auto& e) { return e.first == key.typeName; });
+                const std::string& typeName = key.typeName;
+                const bool seen = std::ranges::any_of(entries, [&](const auto& e) { return e.first == typeName; });
                 if (!seen) entries.emplace_back(key.typeName, started.ToUnixSeconds());
             }
             if (!entries.empty()) upgActiveObjectDic[data::MapId::Text(map)] = std::move(entries);
@@ -687,7 +688,7 @@ void FirebaseStorageService::RetrieveSummary(std::string_view firebaseuid, Callb
     const bool valid = firebaseuid != kNoUserId && DatabaseService::IsValidKey(firebaseuid);
     auto zeros = [callback = std::move(callback)](CloudRead<Summary> read) {
         if (!read.value) read.value = Summary{};
-        callback(std::move(read));
+        callback(read);
     };
     ReadNode<Summary>(
         valid ? std::optional(fmt::format("{}/{}/sum", kUsers, firebaseuid)) : std::nullopt,
@@ -722,7 +723,7 @@ void FirebaseStorageService::RetrieveTopLeaderboardEntries(int count, Callback<L
     if (!database || count <= 0) return services::ServiceAnswers::Post([pending] { (*pending)({}); });
     database->QueryOrderedByChild(
         kScores, kEarnCoin, count,
-        [pending](TaskOutcome outcome, std::vector<std::pair<std::string, std::string>> rows) {
+        [pending](TaskOutcome outcome, const std::vector<std::pair<std::string, std::string>>& rows) {
             if (outcome != TaskOutcome::Completed) {
                 engine::Log::Info("FirebaseStorageService: RetrieveTopLeaderboardEntries has failed!");
                 return (*pending)({});
@@ -858,7 +859,7 @@ void FirebaseStorageService::FindFriend(std::string_view network, std::string_vi
     auto* database = DatabaseService::Get();
     if (!database || !DatabaseService::IsValidKey(platformId)) return;
     database->Get(fmt::format("{}/{}/{}/{}", kPlatforms, network, platformId, kPlatformUid),
-                  [callback](TaskOutcome outcome, std::optional<std::string> json) {
+                  [callback = std::move(callback)](TaskOutcome outcome, std::optional<std::string> json) {
                       if (outcome != TaskOutcome::Completed || !json) return;
                       const Json value = Json::parse(*json, nullptr, false);
                       if (value.is_string()) callback(value.get<std::string>());

@@ -55,8 +55,8 @@ public:
     void UploadTestData();
 
     // The record's JSON text, and the record read from one; none when it is not well formed.
-    static std::string ToJson(const IStorageData& data);
-    static std::unique_ptr<IStorageData> FromJson(std::string_view json);
+    static std::string ToJson(const IStorageData& base);
+    static std::unique_ptr<IStorageData> FromJson(std::string_view text);
 
 private:
     // The own node below `below`, or none (logged) when the user has no id.

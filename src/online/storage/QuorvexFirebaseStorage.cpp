@@ -146,8 +146,8 @@ void QuorvexFirebaseStorage::DownloadToPathFromFirebaseStorage(std::string_view 
         if (callback) callback(false);
         return;
     }
-    DownloadWhole(firebaseFolderPath, [path = std::string(firebaseFolderPath), file = *local, callback](
-                                          TaskOutcome outcome, std::string bytes) {
+    DownloadWhole(firebaseFolderPath, [path = std::string(firebaseFolderPath), file = *local,
+                                       callback = std::move(callback)](TaskOutcome outcome, const std::string& bytes) {
         const bool ok = HasTaskSuccessful(outcome) && WriteWhole(file, bytes);
         if (ok)
             engine::Log::Info("QuorvexFirebaseStorage: Finished downloading image {}", path);
@@ -159,18 +159,18 @@ void QuorvexFirebaseStorage::DownloadToPathFromFirebaseStorage(std::string_view 
 
 void QuorvexFirebaseStorage::DownloadFromFirebaseStorage(std::string_view firebaseFolderPath,
                                                          OptionalBytesCallback callback) {
-    DownloadWhole(firebaseFolderPath,
-                  [path = std::string(firebaseFolderPath), callback](TaskOutcome outcome, std::string bytes) {
-                      if (!HasTaskSuccessful(outcome) || static_cast<int64_t>(bytes.size()) > kMostInMemoryBytes) {
-                          engine::Log::Info("QuorvexFirebaseStorage: Download task has failed to complete.");
-                          if (callback) callback(std::nullopt);
-                          return;
-                      }
-                      const auto size = static_cast<float>(bytes.size());
-                      if (callback) callback(std::move(bytes));
-                      Quorvex::Analytics::AnalyticsBroadcaster::LogCustomEvent(kDownloadedFileSizeEvent, path, size);
-                      engine::Log::Info("QuorvexFirebaseStorage: Finished downloading image {}", path);
-                  });
+    DownloadWhole(firebaseFolderPath, [path = std::string(firebaseFolderPath), callback = std::move(callback)](
+                                          TaskOutcome outcome, std::string bytes) {
+        if (!HasTaskSuccessful(outcome) || static_cast<int64_t>(bytes.size()) > kMostInMemoryBytes) {
+            engine::Log::Info("QuorvexFirebaseStorage: Download task has failed to complete.");
+            if (callback) callback(std::nullopt);
+            return;
+        }
+        const auto size = static_cast<float>(bytes.size());
+        if (callback) callback(std::move(bytes));
+        Quorvex::Analytics::AnalyticsBroadcaster::LogCustomEvent(kDownloadedFileSizeEvent, path, size);
+        engine::Log::Info("QuorvexFirebaseStorage: Finished downloading image {}", path);
+    });
 }
 
 engine::Routine QuorvexFirebaseStorage::UploadToFirebaseStorage(std::string firebaseFolderPath,

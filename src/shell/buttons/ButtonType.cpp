@@ -15,7 +15,7 @@ void ButtonType::Clicked() {
     OnButtonClick(GetObject().Tag());
 }
 
-void ButtonType::OnButtonClick(std::string tag) {
+void ButtonType::OnButtonClick(const std::string& tag) {
     ButtonSounds::SwitchTheButtonAudio(tag);
 }
 

@@ -26,7 +26,7 @@ public:
     }
 
     // Sounds the click chosen by the tag.
-    virtual void OnButtonClick(std::string tag);
+    virtual void OnButtonClick(const std::string& tag);
 
 protected:
     void Awake() override;

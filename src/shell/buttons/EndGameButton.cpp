@@ -11,7 +11,7 @@ void EndGameButton::Start() {
     menuSystem = GetObject().FindInParents<MenuSystem>();
 }
 
-void EndGameButton::OnButtonClick(std::string) {
+void EndGameButton::OnButtonClick(const std::string&) {
     ButtonType::OnButtonClick(kUntagged);
     auto* controller = level::GamePlayController::Instance.Get();
     if (!controller) return;

@@ -12,7 +12,7 @@ class EndGameButton : public ButtonType {
 public:
     static void Describe(engine::Fields<EndGameButton>& fields) { fields.Inherit<ButtonType>(); }
 
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 
 protected:
     void Start() override;

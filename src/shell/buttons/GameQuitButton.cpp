@@ -6,7 +6,7 @@ namespace shell {
 
 ENGINE_TYPE(GameQuitButton);
 
-void GameQuitButton::OnButtonClick(std::string) {
+void GameQuitButton::OnButtonClick(const std::string&) {
     ButtonType::OnButtonClick(kUntagged);
     engine::App::Quit();
 }

@@ -6,7 +6,7 @@ namespace shell {
 
 ENGINE_TYPE(GoToMainMenu);
 
-void GoToMainMenu::OnButtonClick(std::string) {
+void GoToMainMenu::OnButtonClick(const std::string&) {
     ButtonType::OnButtonClick(kUntagged);
     auto* menuSystem = GetObject().FindInParents<MenuSystem>();
     if (!menuSystem) return;

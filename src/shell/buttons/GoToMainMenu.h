@@ -16,7 +16,7 @@ public:
         fields("additionalTime", &GoToMainMenu::additionalTime);
     }
 
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 };
 
 }  // namespace shell

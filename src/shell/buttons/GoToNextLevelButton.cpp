@@ -6,7 +6,7 @@ namespace shell {
 
 ENGINE_TYPE(GoToNextLevelButton);
 
-void GoToNextLevelButton::OnButtonClick(std::string) {
+void GoToNextLevelButton::OnButtonClick(const std::string&) {
     ButtonType::OnButtonClick(kUntagged);
     if (auto* controller = level::GamePlayController::Instance.Get()) controller->GoToMainMenuWithLevelScreen();
 }

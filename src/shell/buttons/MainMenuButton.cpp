@@ -10,7 +10,7 @@ namespace shell {
 
 ENGINE_TYPE(MainMenuButton);
 
-void MainMenuButton::OnButtonClick(std::string) {
+void MainMenuButton::OnButtonClick(const std::string&) {
     ButtonType::OnButtonClick(kUntagged);
     auto* controller = level::GamePlayController::Instance.Get();
     if (!controller) return;

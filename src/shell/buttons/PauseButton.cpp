@@ -12,7 +12,7 @@ void PauseButton::Awake() {
     menuSystem = GetObject().FindInParents<MenuSystem>();
 }
 
-void PauseButton::OnButtonClick(std::string) {
+void PauseButton::OnButtonClick(const std::string&) {
     auto* controller = level::GamePlayController::Instance.Get();
     if (!controller || !menuSystem) return;
     controller->PauseTheGame();

@@ -14,7 +14,7 @@ public:
 
     static void Describe(engine::Fields<PauseButton>& fields) { fields.Inherit<ButtonType>(); }
 
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 
 protected:
     void Awake() override;

@@ -10,7 +10,7 @@ namespace shell {
 
 ENGINE_TYPE(RestartButton);
 
-void RestartButton::OnButtonClick(std::string) {
+void RestartButton::OnButtonClick(const std::string&) {
     ButtonType::OnButtonClick(kUntagged);
     auto* controller = level::GamePlayController::Instance.Get();
     if (!controller) return;

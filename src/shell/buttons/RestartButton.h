@@ -15,7 +15,7 @@ public:
 
     static void Describe(engine::Fields<RestartButton>& fields) { fields.Inherit<ButtonType>(); }
 
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 };
 
 }  // namespace shell

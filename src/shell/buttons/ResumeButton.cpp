@@ -7,7 +7,7 @@ namespace shell {
 
 ENGINE_TYPE(ResumeButton);
 
-void ResumeButton::OnButtonClick(std::string) {
+void ResumeButton::OnButtonClick(const std::string&) {
     ButtonType::OnButtonClick(kUntagged);
     // The pause menu closes with a second click on top of the button's own.
     ButtonSounds::Play(ButtonSounds::ui_button_pressed);

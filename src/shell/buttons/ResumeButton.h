@@ -9,7 +9,7 @@ class ResumeButton : public ButtonType {
 public:
     static void Describe(engine::Fields<ResumeButton>& fields) { fields.Inherit<ButtonType>(); }
 
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 };
 
 }  // namespace shell

@@ -61,7 +61,7 @@ Routine UpAndDownText::ObjectSwinger(engine::Ref<Object> myObject, float actionT
     }
 }
 
-void UpAndDownText::StartCloseCallEffect(std::string text) {
+void UpAndDownText::StartCloseCallEffect(const std::string& text) {
     if (!activeText || !activeRectTransform) return;
     activeText->SetEnabled(true);
     activeText->color = engine::Color{1, 1, 1, 1};

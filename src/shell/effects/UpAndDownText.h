@@ -33,7 +33,7 @@ public:
     void SetActiveRectTransform(engine::Object* object) { activeRectTransform = object; }
 
     engine::Routine ObjectSwinger(engine::Ref<engine::Object> myObject, float actionTime);
-    void StartCloseCallEffect(std::string text);
+    void StartCloseCallEffect(const std::string& text);
 
 protected:
     void Awake() override;

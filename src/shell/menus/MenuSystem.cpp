@@ -182,7 +182,7 @@ void MenuSystem::CloseAllScreens(float fade, Callback callback) {
     screenHistory.clear();
 }
 
-void MenuSystem::CloseAllPopups(float fade, Callback callback) {
+void MenuSystem::CloseAllPopups(float fade, const Callback& callback) {
     while (MenuScreen* popup = Top(popupHistory, true)) popup->Hide(fade, TransitionDirection::Back, callback);
 }
 

@@ -54,7 +54,7 @@ public:
     void GoBack(float fade) { GoBack(fade, nullptr); }
     void GoBack() { GoBack(kDefaultFade, nullptr); }
     void CloseAllScreens(float fade, Callback callback);
-    void CloseAllPopups(float fade, Callback callback);
+    void CloseAllPopups(float fade, const Callback& callback);
     // The top popup, else the top screen, else none; withPop removes it from its history.
     MenuScreen* CurrentScreen(bool withPop);
     // The top of the screen history, or none.

@@ -69,7 +69,7 @@ void QuorvexToggleGroup::Init() {
         return;
     }
     // Shown opposite to the saved state, so that the flip below brings it back and announces it.
-    if (toggleList[0]) toggleList[0]->SwitchToggleOn(((saved != 0) != isImageOnMeansOn) != true);
+    if (toggleList[0]) toggleList[0]->SwitchToggleOn((saved != 0) == isImageOnMeansOn);
     ChangeToggleSetting(0);
 }
 
@@ -99,7 +99,7 @@ void QuorvexToggleGroup::FlipSwitch() {
     QuorvexToggle* toggle = toggleList[0].Get();
     if (!toggle) return;
     const bool shownOn = toggle->isToggleOn();
-    toggle->SwitchToggleOn((shownOn != isImageOnMeansOn) != true);
+    toggle->SwitchToggleOn(shownOn == isImageOnMeansOn);
     const int state = toggle->isToggleOn() ? 1 : 0;
     if (isStartFromTheLastClicked) data::SaveManager::SetToggleSetting(toggleName, state);
     OnToggleOnOff.Raise(state);

@@ -12,8 +12,8 @@ ENGINE_TYPE(WarningPopupManager);
 
 void WarningPopupManager::Describe(engine::Fields<WarningPopupManager>& fields) {
     fields("warningScreens", &WarningPopupManager::warningScreens);
-    fields.Call("ShowWarningByName",
-                static_cast<void (WarningPopupManager::*)(std::string)>(&WarningPopupManager::ShowWarningByName));
+    fields.Call("ShowWarningByName", static_cast<void (WarningPopupManager::*)(const std::string&)>(
+                                         &WarningPopupManager::ShowWarningByName));
     fields.Call("CloseWindow", &WarningPopupManager::CloseWindow);
 }
 
@@ -34,13 +34,14 @@ void WarningPopupManager::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
 }
 
-void WarningPopupManager::ShowWarningByName(std::string sceenName) {
+void WarningPopupManager::ShowWarningByName(const std::string& sceenName) {
     if (menuSystem && warningScreenParent && !warningScreenParent->GetObject().ActiveSelf())
         menuSystem->ShowScreen(warningScreenParent.Get());
     ShowOnly(sceenName);
 }
 
-void WarningPopupManager::ShowWarningByName(std::string sceenName, commerce::AdsManager::ShowAdSourceType sourceType,
+void WarningPopupManager::ShowWarningByName(const std::string& sceenName,
+                                            commerce::AdsManager::ShowAdSourceType sourceType,
                                             std::function<void()> callback) {
     ShowOnly(sceenName);
     if (menuSystem && warningScreenParent) menuSystem->ShowScreen(warningScreenParent.Get());

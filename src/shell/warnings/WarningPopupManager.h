@@ -34,11 +34,11 @@ public:
 
     static void Describe(engine::Fields<WarningPopupManager>& fields);
 
-    void ShowWarningByName(std::string sceenName);
+    void ShowWarningByName(const std::string& sceenName);
     // A warning that offers a video: its window's button plays one of `sourceType` and, once it
     // has been watched to the end, calls `callback`. The popup is pushed even when it is open, so
     // that closing this offer returns to the warning below it.
-    void ShowWarningByName(std::string sceenName, commerce::AdsManager::ShowAdSourceType sourceType,
+    void ShowWarningByName(const std::string& sceenName, commerce::AdsManager::ShowAdSourceType sourceType,
                            std::function<void()> callback);
     // The converter of the window "NoCoinsPopupMenu", through which a coin shortfall is offered
     // for diamonds; null when the popup has none.

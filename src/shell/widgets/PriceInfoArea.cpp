@@ -29,7 +29,8 @@ engine::Image* ImageAt(engine::Object& root, const char* path) {
 std::string PriceInfoArea::PlaceOf(const engine::Object& object) {
     std::string place = object.Name();
     const engine::Object* above = object.Parent();
-    for (int step = 0; step < 3 && above; ++step, above = above->Parent()) place = above->Name() + "/" + place;
+    for (int step = 0; step < 3 && above; ++step, above = above->Parent())
+        place = fmt::format("{}/{}", above->Name(), place);
     return place;
 }
 
@@ -53,8 +54,8 @@ void PriceInfoArea::SetPriceInfoArea(const data::CurrencyReward& currencyReward)
         const int amount = currencyReward.amount;
         if (!currencyReward.isUnlimited)
             currencyText->SetPrice(static_cast<float>(amount), "");
-        else if (amount >= kMinutesPerHour)
-            currencyText->SetPrice(static_cast<float>(amount / kMinutesPerHour), kHours);
+        else if (const int hours = amount / kMinutesPerHour; hours > 0)
+            currencyText->SetPrice(static_cast<float>(hours), kHours);  // whole hours, the minutes left unsaid
         else
             currencyText->SetPrice(static_cast<float>(amount), kMinutes);
     }

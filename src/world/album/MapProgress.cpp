@@ -451,14 +451,14 @@ void MapProgressTabToggleButton::SetUp() {
     mapProgressManager->SetUpProgressDataWithAnim();
 }
 
-void MapProgressAlbumButton::OnButtonClick(std::string tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+void MapProgressAlbumButton::OnButtonClick(const std::string& tag) {
+    ButtonType::OnButtonClick(tag);
     if (auto* menus = GetObject().FindInParents<shell::MenuSystem>())
         menus->ShowScreen(MapProgressManager::kScreenName, kAlbumFade, nullptr);
 }
 
-void MapProgressAlbumCloseButton::OnButtonClick(std::string tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+void MapProgressAlbumCloseButton::OnButtonClick(const std::string& tag) {
+    ButtonType::OnButtonClick(tag);
     auto* album = GetObject().FindInParents<MapProgressManager>();
     if (!album) return;
     album->ResetTheAnim();

@@ -263,14 +263,14 @@ private:
 class MapProgressAlbumButton : public shell::ButtonType {
 public:
     static void Describe(engine::Fields<MapProgressAlbumButton>& fields) { fields.Inherit<shell::ButtonType>(); }
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 };
 
 // The album's close button.
 class MapProgressAlbumCloseButton : public shell::ButtonType {
 public:
     static void Describe(engine::Fields<MapProgressAlbumCloseButton>& fields) { fields.Inherit<shell::ButtonType>(); }
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 };
 
 }  // namespace world

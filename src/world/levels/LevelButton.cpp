@@ -59,7 +59,7 @@ void LevelButton::Init() {
 }
 
 // A level's tap makes the level-selected sound in place of the plain click.
-void LevelButton::OnButtonClick(std::string) {
+void LevelButton::OnButtonClick(const std::string&) {
     if (auto* sounds = shell::SoundManagerWwise::Instance.Get())
         sounds->PlayEvent(shell::SoundManagerWwise::ui_level_selected);
     ButtonSelected();

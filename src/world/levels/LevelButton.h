@@ -34,7 +34,7 @@ public:
     void SetLevelButtonGraphicsOnDifficulty(const engine::SpriteName& buttonSprite, const std::string& starDifficulty);
     void SetHighlightSprite(const engine::SpriteName& sprite);
 
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 
     engine::Image* LevelSelectHighlightImage() const { return levelSelectHighlightImage.Get(); }
     bool IsLocked() const;

@@ -87,8 +87,8 @@ void LastLevelPlayButton::SetTheTextsOfPlayButton() {
         engine::Localization::FixRightToLeft(fmt::format(fmt::runtime(format), data.GetRecommendedLevel() + 1)));
 }
 
-void LastLevelPlayButton::OnButtonClick(std::string tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+void LastLevelPlayButton::OnButtonClick(const std::string& tag) {
+    ButtonType::OnButtonClick(tag);
     if (auto& sounds = shell::SoundManagerWwise::Instance)
         sounds->PlayEvent(shell::SoundManagerWwise::ui_level_selected);
     const int map = GetLastMapID();

@@ -24,7 +24,7 @@ public:
     void SetTheTextsOfPlayButton();
     // The highest map id whose bought flag is set; 1 when none is.
     static int GetLastMapID();
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 
 protected:
     void Awake() override;

@@ -199,7 +199,7 @@ void MapButton::SetMapInfo(int forMapID) {
     window.SetDownloadAndSavePaths();
 }
 
-void MapButton::OnButtonClick(std::string tag) {
+void MapButton::OnButtonClick(const std::string& tag) {
     ButtonType::OnButtonClick(kUntagged);
     (void)tag;
     if (!menuSystem) {

@@ -79,7 +79,7 @@ public:
     void SetCampaignConditionForButton();
     // Fills the map window for a map.
     void SetMapInfo(int mapID);
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 
 protected:
     void Awake() override;

@@ -266,7 +266,7 @@ void MapInfoSetter::SetBuyButtonForDownloadingAssets() {
         engine::Ref<MapInfoSetter> self(this);
         loader->Download(
             downloadPath + suffix,
-            [self, download, bundle, localPath](std::string bytes) {
+            [self, download, bundle, localPath](const std::string& bytes) {
                 if (self) self->OnBundleDone(*download, bundle, localPath, bytes);
             },
             [self, download, bundle](int64_t transferred, int64_t total) {

@@ -76,7 +76,7 @@ void MapBuyButton::OnEnable() {
     }
 }
 
-void MapBuyButton::OnButtonClick(std::string tag) {
+void MapBuyButton::OnButtonClick(const std::string& tag) {
     ButtonType::OnButtonClick(kUntagged);
     (void)tag;
     if (!mapInfoSetter || purchasePending) return;
@@ -143,7 +143,7 @@ void MapStartButton::Describe(engine::Fields<MapStartButton>& fields) {
     fields("bundleLoadRequest", &MapStartButton::bundleLoadRequest)("additionalTime", &MapStartButton::additionalTime);
 }
 
-void MapStartButton::OnButtonClick(std::string tag) {
+void MapStartButton::OnButtonClick(const std::string& tag) {
     (void)tag;
     ButtonType::OnButtonClick(kUntagged);
 }

@@ -53,7 +53,7 @@ public:
 
     static void Describe(engine::Fields<MapBuyButton>& fields);
 
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
     // Takes the price, marks the map bought and shows it on the world map.
     void CompletePurchase();
 
@@ -74,7 +74,7 @@ public:
 
     static void Describe(engine::Fields<MapStartButton>& fields);
 
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 };
 
 // The frame of a campaign on the buy window, for the map the scene names.

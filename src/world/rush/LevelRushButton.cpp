@@ -93,8 +93,8 @@ engine::Routine LevelRushButton::Countdown(float remainingTime) {
     SetShown(notification, true);
 }
 
-void LevelRushButton::OnButtonClick(std::string tag) {
-    ButtonType::OnButtonClick(std::move(tag));
+void LevelRushButton::OnButtonClick(const std::string& tag) {
+    ButtonType::OnButtonClick(tag);
     if (menuSystem) menuSystem->ShowScreen(LevelRushManager::kScreenName, kFade, nullptr);
     if (auto* manager = LevelRushManager::Instance()) manager->Check();
 }

@@ -24,7 +24,7 @@ public:
 
     void CheckButton();
     void ChangeRushButtonLocation();
-    void OnButtonClick(std::string tag) override;
+    void OnButtonClick(const std::string& tag) override;
 
 protected:
     void Awake() override;

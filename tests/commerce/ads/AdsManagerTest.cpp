@@ -1,5 +1,7 @@
 #include "commerce/ads/AdsManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -43,7 +45,7 @@ protected:
         adListener = AnalyticsBroadcaster::DelegateLogAdEvent.Add(
             [this](AnalyticsBroadcaster::AdCondition condition, auto*, const Quorvex::Analytics::TextParams* texts) {
                 std::string line = data::EnumName(condition);
-                for (const auto& [name, value] : *texts) line += " " + name + "=" + value;
+                for (const auto& [name, value] : *texts) line += fmt::format(" {}={}", name, value);
                 adEvents.push_back(line);
             });
         customListener = AnalyticsBroadcaster::DelegateLogCustomEvent.Add(

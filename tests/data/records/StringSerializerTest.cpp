@@ -187,9 +187,11 @@ TEST_F(StringSerializerTest, DictionaryKeepsInsertionOrderAndItsForm) {
 
 TEST_F(StringSerializerTest, DictionaryOutOfFormReadsAsNone) {
     using Values = SerializableDictionary<std::string, int>;
-    const std::vector<std::string> bad = {
+    const std::string repeatedKey =
         "<dictionary><item><key><string>a</string></key><value><int>1</int></value></item>"
-        "<item><key><string>a</string></key><value><int>2</int></value></item></dictionary>",  // repeated key
+        "<item><key><string>a</string></key><value><int>2</int></value></item></dictionary>";
+    const std::vector<std::string> bad = {
+        repeatedKey,
         "<dictionary><item><value><int>1</int></value><key><string>a</string></key></item></dictionary>",
         "<dictionary><item><key><string>a</string></key></item></dictionary>",
         "<dictionary><item><key><int>1</int></key><value><int>1</int></value></item></dictionary>",
@@ -240,7 +242,7 @@ TEST_F(StringSerializerTest, RecordsWithEnumsAndNestedListsRoundTrip) {
     MissionList missions;
     Achievement achievement("empty");
     achievement.status = Achievement::Status::CLAIMED;
-    achievement.rewards[0].currencyRewards.push_back(CurrencyReward(MoneyType::Health, 30, true, false));
+    achievement.rewards[0].currencyRewards.emplace_back(MoneyType::Health, 30, true, false);
     missions.achievements = {achievement, Achievement()};
     const std::string text = StringSerializer::SerializeObject(missions);
     EXPECT_NE(text.find("<status>CLAIMED</status>"), std::string::npos);

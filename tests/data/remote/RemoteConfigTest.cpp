@@ -45,7 +45,7 @@ protected:
     }
 
     // One run of the game: fresh engine and services on the same saved values and cloud folder.
-    RemoteConfigIntegrator& Launch(std::string cloudValues, std::string outcome = "") {
+    RemoteConfigIntegrator& Launch(const std::string& cloudValues, const std::string& outcome = "") {
         engine::Engine::Reset();
         services::ServiceAnswers::Install();
         local::ScriptedOutcomes::Clear();

@@ -33,7 +33,7 @@ protected:
 
     // A zip written entry by entry, for the shapes the packer never makes.
     std::string WriteZip(const std::string& name, const std::vector<std::pair<std::string, std::string>>& entries) {
-        const std::string file = folder / name;
+        std::string file = folder / name;
         zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         for (const auto& [path, bytes] : entries) {
             zip_source_t* data = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);

@@ -208,6 +208,7 @@ TEST_F(AudioTest, ManyEffectsAtOnceTakeTheOldestChannelsAndPausingHoldsThem) {
     ASSERT_FALSE(Audio::Silent());
     Audio::PauseAll();  // so that none ends on its own while the test runs
     std::vector<PlayingId> ids;
+    ids.reserve(40);
     for (int i = 0; i < 40; ++i) ids.push_back(Audio::Post("CurrencyEarn"));
     const auto playing = std::count_if(ids.begin(), ids.end(), [](PlayingId id) { return Audio::IsPlaying(id); });
     EXPECT_EQ(playing, 22);  // every channel but the two kept for music

@@ -14,7 +14,7 @@ const std::set<std::string> kFiles = {"sound/menu.ogg", "sound/beach.ogg", "soun
 
 SoundBank Parse(const std::string& body) {
     return SoundBank::Parse("<SoundBank>\n" + body + "</SoundBank>", "sound/bank.xml", "sound/",
-                            [](const std::string& path) { return kFiles.count(path) > 0; });
+                            [](const std::string& path) { return kFiles.contains(path); });
 }
 
 const std::string kLevels = "<Switch group='Level' values='General Beach Swamp'/>\n";
@@ -100,6 +100,7 @@ TEST(SoundBankTest, SequenceTakesTurnsAndRandomNeverRepeatsAFileRightAway) {
 )");
     const SoundEvent& steps = *bank.FindEvent("Steps");
     std::vector<std::string> turns;
+    turns.reserve(4);
     for (int i = 0; i < 4; ++i) turns.push_back(*bank.Choose(steps, ""));
     EXPECT_EQ(turns, (std::vector<std::string>{"sound/a.ogg", "sound/b.ogg", "sound/c.ogg", "sound/a.ogg"}));
 

@@ -17,6 +17,7 @@ namespace {
 
 std::vector<int> Draws(Random& random, int count) {
     std::vector<int> values;
+    values.reserve(size_t(count));
     for (int i = 0; i < count; ++i) values.push_back(random.Range(0, 1000));
     return values;
 }
@@ -68,7 +69,9 @@ TEST(RandomTest, IntRangeIsEven) {
     std::array<int, 6> counts{};
     constexpr int kDraws = 60'000;
     for (int i = 0; i < kDraws; ++i) ++counts[size_t(random.Range(0, 6))];
-    for (int count : counts) EXPECT_NEAR(count, kDraws / 6, kDraws / 60);
+    constexpr int kEach = kDraws / 6;
+    constexpr int kSlack = kDraws / 60;
+    for (int count : counts) EXPECT_NEAR(count, kEach, kSlack);
 }
 
 TEST(RandomTest, ShuffleIsASeededPermutation) {

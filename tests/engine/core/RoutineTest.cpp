@@ -22,29 +22,29 @@ public:
         seen.push_back("end@" + std::to_string(Time::Frame()));
     }
     Routine Child() {
-        seen.push_back("child");
+        seen.emplace_back("child");
         co_await NextFrame();
-        seen.push_back("child-done");
+        seen.emplace_back("child-done");
     }
     Routine Parent() {
         co_await Child();
-        seen.push_back("parent-done");
+        seen.emplace_back("parent-done");
     }
     Routine StopsItself() {
-        seen.push_back("before");
+        seen.emplace_back("before");
         co_await NextFrame();
         StopRoutine(handle);
-        seen.push_back("after-stop");  // a stopped routine runs on to its next wait, then never again
+        seen.emplace_back("after-stop");  // a stopped routine runs on to its next wait, then never again
         co_await NextFrame();
-        seen.push_back("never");
+        seen.emplace_back("never");
     }
     Routine DestroysOwner() {
         co_await NextFrame();
         Destroy(GetObject());
         GetObject().SetActive(false);
-        seen.push_back("deactivated");
+        seen.emplace_back("deactivated");
         co_await NextFrame();
-        seen.push_back("never");
+        seen.emplace_back("never");
     }
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -56,7 +57,7 @@ protected:
     }
 
     void Run(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / kFrame + 0.5); ++frame) Engine::Frame(kFrame);
+        for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) Engine::Frame(kFrame);
     }
 
     // A static floor whose top is at y = 0.5 world units.

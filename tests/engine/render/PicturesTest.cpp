@@ -26,7 +26,7 @@ protected:
         std::vector<uint8_t> rgba;
         for (int pixel = 0; pixel < 6; ++pixel) rgba.insert(rgba.end(), {uint8_t(40 * pixel), 200, 7, 255});
         const TextureId source = Textures::Create({3, 2}, rgba);
-        const std::string file = folder / name;
+        std::string file = folder / name;
         EXPECT_TRUE(Pictures::SavePng(source, file));
         pixels = rgba;
         Textures::Destroy(source);

@@ -35,7 +35,8 @@ struct Picture {
     glm::ivec2 Size() const { return {surface->w, surface->h}; }
     Color32 At(int x, int y) const {
         const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-        return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+        const auto* pixel = row + static_cast<ptrdiff_t>(x) * 4;
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
     }
     // At a point in canvas units of a window of this picture's size.
     Color32 AtCanvas(glm::vec2 point) const {

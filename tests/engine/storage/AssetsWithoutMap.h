@@ -11,7 +11,7 @@ namespace testing_support {
 inline std::filesystem::path LinkAssetsWithoutMap(const std::filesystem::path& into, const std::string& map) {
     namespace fs = std::filesystem;
     const fs::path shipped = fs::path(GRILLMONT_SOURCE_DIR) / "assets";
-    const fs::path root = into / "assets";
+    fs::path root = into / "assets";
     fs::create_directories(root);
     for (const auto& entry : fs::directory_iterator(shipped)) {
         const fs::path name = entry.path().filename();

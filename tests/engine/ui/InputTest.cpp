@@ -49,6 +49,7 @@ protected:
 
 std::vector<std::string> Names(const std::vector<Object*>& objects) {
     std::vector<std::string> names;
+    names.reserve(objects.size());
     for (Object* object : objects) names.push_back(object->Name());
     return names;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -102,7 +103,7 @@ protected:
         seat->UpgradeWaitTimeAndTipAmount(0, 0, 0);
     }
 
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
     // A pooled dish of a kind, as the level's item pools give them.
     void AddDishKind(const std::string& kind) {

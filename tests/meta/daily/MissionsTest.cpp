@@ -129,7 +129,7 @@ TEST_F(MissionsTest, ANewPlayerGetsAMissionFromEachGroupSavedAtOnce) {
     for (size_t slot = 0; slot < 3; ++slot) {
         EXPECT_FALSE(Slots()[slot].IsEmpty());
         EXPECT_EQ(saved->achievements[slot].id, Slots()[slot].id);
-        EXPECT_EQ(Slots()[slot].GetRewards().size() >= 1, true);
+        EXPECT_FALSE(Slots()[slot].GetRewards().empty());
     }
     EXPECT_NE(Slots()[0].id.substr(0, 6), Slots()[1].id.substr(0, 6));
 }

@@ -19,7 +19,6 @@
 namespace meta {
 namespace {
 
-using commerce::AdsManager;
 using data::MoneyType;
 using data::SaveManager;
 using std::chrono::minutes;
@@ -285,6 +284,7 @@ TEST_F(LuckGamesTest, ASpinSettlesEveryReelOnOneMiddleSymbolAndSpendsTheSecondRe
 TEST(SlotPanelTest, SymbolsAreDrawnOnlyAmongThoseTheMachineHas) {
     engine::Object panel("Panel");
     std::vector<engine::Ref<engine::Image>> images;
+    images.reserve(3);
     for (int i = 0; i < 3; ++i) images.emplace_back(&panel.AddChild("Symbol").Add<engine::Image>());
     SlotImageHolder holder;
     holder.imagesOfTheSlotPart = images;

@@ -93,7 +93,7 @@ TEST(ResolveIpAddressTest, TheWorkerSearchCallsBackOnItsOwnThread) {
     auto future = answered->get_future();
     ResolveIpAddress::DoGetHostEntryAsync(
         {kInvalidHost, kLocalHost},
-        [answered](std::optional<ResolveIpAddress::HostEntry>, int index) {
+        [answered](const std::optional<ResolveIpAddress::HostEntry>&, int index) {
             answered->set_value({index, std::this_thread::get_id()});
         },
         kTimeOut);

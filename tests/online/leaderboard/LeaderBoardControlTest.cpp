@@ -29,6 +29,7 @@ TEST(LeaderBoardControlTest, AnEstimatedRankFallsInItsBandAndNeverInsideTheListe
     const LeaderboardStats four{400, {-900, -600, -300, -100}};
     const LeaderboardStats hundred{20000, [] {
                                        std::vector<int> cuts;
+                                       cuts.reserve(100);
                                        for (int i = 0; i < 100; ++i) cuts.push_back(-10000 + i * 100);
                                        return cuts;
                                    }()};

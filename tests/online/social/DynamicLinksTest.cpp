@@ -37,7 +37,7 @@ TEST_F(DynamicLinksTest, ThePlayersLinkCarriesTheirIdAndNoUserMeansNoLink) {
     EXPECT_EQ(services::QueryParameter(description->link, "invitedby"), "cook-a");
     // The domain of the prefab's settings is not set here: shortening fails, after a frame.
     std::optional<std::optional<std::string>> answer;
-    EXPECT_TRUE(links->CreateAndDisplayShortLinkAsync([&](std::optional<std::string> link) { answer = link; }));
+    EXPECT_TRUE(links->CreateAndDisplayShortLinkAsync([&](const std::optional<std::string>& link) { answer = link; }));
     Frames(1);
     ASSERT_TRUE(answer);
     EXPECT_FALSE(*answer);

@@ -154,7 +154,7 @@ TEST_F(FirebaseStorageServiceTest, ReadsTellFoundMissingAndFailedApart) {
     database->nodes["users/uid1/devID"] = R"("device-1")";
     database->nodes["users/uid1"] = R"({"sum":"broken"})";
     std::vector<ReadState> states;
-    service.RetrieveDeviceID([&](CloudRead<std::string> read) {
+    service.RetrieveDeviceID([&](const CloudRead<std::string>& read) {
         states.push_back(read.state);
         EXPECT_EQ(read.value, std::optional<std::string>("device-1"));
     });
@@ -175,7 +175,7 @@ TEST_F(FirebaseStorageServiceTest, ReadsTellFoundMissingAndFailedApart) {
 TEST_F(FirebaseStorageServiceTest, AnUnansweredReadFailsAfterTwentyRealSecondsAndOnlyOnce) {
     database->outcome.reset();
     int answers = 0;
-    service.RetrieveDeviceID([&](CloudRead<std::string> read) {
+    service.RetrieveDeviceID([&](const CloudRead<std::string>& read) {
         ++answers;
         EXPECT_TRUE(read.Failed());
     });
@@ -190,7 +190,7 @@ TEST_F(FirebaseStorageServiceTest, IdsAndKeysFromOutsideNeverBecomePathSteps) {
         service.SetFacebookMap(id);
         service.SetGameServicesOfOSMap(id);
         service.SetGift(id, "trade");
-        service.FindFriendFirebaseuidFromFacebookID(id, [](std::string) { FAIL(); });
+        service.FindFriendFirebaseuidFromFacebookID(id, [](const std::string&) { FAIL(); });
         service.DeleteOnRewardsData(
             id, [](online::RemoveOutcome outcome) { EXPECT_EQ(outcome, online::RemoveOutcome::Failed); });
         service.RetrieveSummary(id, [](auto read) { EXPECT_TRUE(read.Failed()); });

@@ -165,7 +165,7 @@ TEST_F(LocalDatabaseTest, ScriptedFailuresAndSilenceLeaveTheTreeUntouched) {
         ++answers;
         EXPECT_EQ(outcome, TaskOutcome::Faulted);
     });
-    database.Get("users/a", [&](TaskOutcome outcome, std::optional<std::string> json) {
+    database.Get("users/a", [&](TaskOutcome outcome, const std::optional<std::string>& json) {
         ++answers;
         EXPECT_EQ(outcome, TaskOutcome::Faulted);
         EXPECT_FALSE(json);

@@ -31,7 +31,7 @@ protected:
         links.CreateShortLink({target, "https://grillmont.page.example", {}}, false,
                               [&](TaskOutcome outcome, std::string link, auto) {
                                   EXPECT_EQ(outcome, TaskOutcome::Completed);
-                                  made = link;
+                                  made = std::move(link);
                               });
         Frames(1);
         return made;
@@ -58,7 +58,7 @@ TEST_F(LocalLinksTest, ALinkOpenedBeforeAnyoneListensWaitsForTheFirstListener) {
     links.Open("https://grillmont.example/invite?invitedby=cook-a");
     Frames(3);
     std::vector<std::string> received;
-    links.SetListener([&](std::string url) { received.push_back(url); });
+    links.SetListener([&](const std::string& url) { received.push_back(url); });
     Frames(1);
     EXPECT_EQ(received, (std::vector<std::string>{"https://grillmont.example/invite?invitedby=cook-a"}));
     links.Open("https://grillmont.example/invite?invitedby=cook-b");
@@ -72,7 +72,7 @@ TEST_F(LocalLinksTest, AFailedOrCancelledShortLinkGivesNoLink) {
         local::ScriptedOutcomes::Set(LocalDynamicLinks::kServiceName, outcome);
         std::optional<TaskOutcome> answer;
         links.CreateShortLink({"https://grillmont.example/invite", "https://grillmont.page.example", {}}, false,
-                              [&](TaskOutcome result, std::string, auto) { answer = result; });
+                              [&](TaskOutcome result, const std::string&, auto) { answer = result; });
         Frames(1);
         EXPECT_NE(answer, TaskOutcome::Completed) << outcome;
     }

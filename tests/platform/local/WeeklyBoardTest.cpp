@@ -34,6 +34,7 @@ TEST(WeeklyBoardTest, TheWeekEndsOnTheComingSundayAtOneMinuteToMidnight) {
 
 TEST(WeeklyBoardTest, StatisticsCutTheScoresIntoEqualBands) {
     std::vector<double> scores;
+    scores.reserve(400);
     for (int i = 0; i < 400; ++i) scores.push_back(-1000 + i);
     const auto stats = nlohmann::json::parse(WeeklyBoard::StatsOf(scores));
     EXPECT_EQ(stats["count"], 400);

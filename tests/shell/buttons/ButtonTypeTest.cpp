@@ -17,7 +17,7 @@ namespace {
 class RecordingButton : public ButtonType {
 public:
     std::vector<std::string> tags;
-    void OnButtonClick(std::string tag) override { tags.push_back(tag); }
+    void OnButtonClick(const std::string& tag) override { tags.push_back(tag); }
 };
 class RecordingToggle : public ToggleType {
 public:

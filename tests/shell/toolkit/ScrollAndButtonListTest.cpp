@@ -13,7 +13,6 @@
 using namespace shell;
 using namespace shell_test;
 using engine::Object;
-using engine::Time;
 
 namespace {
 

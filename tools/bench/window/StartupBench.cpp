@@ -29,8 +29,6 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/EventPump.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;

@@ -56,6 +56,6 @@ private:
 void CallByName(Object& target, const TypeInfo* type, const OperationInfo* operation, const CallArgument& argument);
 // Looks up "Kind.Operation" and reads its argument text; throws a LoadError naming the element.
 SceneEvent::Call ParseCall(const Node& element, std::string_view call, const std::string* argumentText,
-                           const ReadContext& context);
+                           const ReadContext& parent);
 
 }  // namespace engine
