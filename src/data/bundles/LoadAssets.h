@@ -62,9 +62,6 @@ private:
     static constexpr const char* kAnnounceRoutine = "AnnounceDownloadedAssets";
     static inline LoadAssets* instance = nullptr;
     std::vector<std::string> needToLoadAssets;
-    // The loader's single-bundle slot. Loads run side by side, each holding its own bundle until it
-    // registers, so no operation fills it; the loaded bundles live in assetBundleDic.
-    std::shared_ptr<engine::AssetBundle> assetBundle;
     std::map<std::string, std::shared_ptr<engine::AssetBundle>> assetBundleDic;
 };
 
