@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Toggle.h"
+#include "level/GamePlayController.h"
+#include "level/customers/CustomerCell.h"
 #include "shell/localization/TextUtil.h"
 
 namespace tutorial {
@@ -38,9 +40,38 @@ void Tutor::Awake() {
         tutorPointer->Initialize();
     }
     tutorPerson = GetObject().FindInChildren<TutorPerson>(true);
+    if (tutorPerson) bubble = tutorPerson->GetObject().Find(kBubbleName);
     tapToContinueObj = GetObject().FindInChildren<TapToContinue>(true);
     continueButton = GetObject().FindInChildren<engine::Toggle>(true);
     Deactivate();
+}
+
+void Tutor::Update() {
+    if (!tutorPerson || !bubble || !tutorPerson->GetObject().ActiveInHierarchy()) return;
+    const float sink = SinkForOrders(*bubble);
+    if (sink == sunk) return;
+    engine::Transform& transform = tutorPerson->GetObject().Edit();
+    transform.position.y += sunk - sink;
+    sunk = sink;
+}
+
+float Tutor::SinkForOrders(const engine::Object& speech) const {
+    const auto* level = level::GamePlayController::Instance.Get();
+    if (!level) return 0;
+    const auto corners = speech.WorldCorners();
+    // Where the bubble's top would stand with the cook upright.
+    const float top = std::max(corners[1].y, corners[2].y) + sunk;
+    const float bottom = corners[0].y + sunk;
+    const float left = corners[0].x, right = corners[3].x;
+    float sink = 0;
+    for (const auto& seat : level->CustomerCells()) {
+        const engine::Object* order = seat ? seat->OrderBox() : nullptr;
+        if (!order || !order->ActiveInHierarchy()) continue;
+        const auto box = order->WorldCorners();
+        if (box[3].x < left || box[0].x > right || box[1].y < bottom) continue;
+        sink = std::max(sink, top - box[0].y + kOrderClearance);
+    }
+    return std::clamp(sink, 0.0f, kMostSink);
 }
 
 void Tutor::ShowCover(bool shown) {

@@ -36,6 +36,7 @@ public:
 
     static constexpr const char* kExperimentId = "experiment_tutor";
     static constexpr const char* kBackgroundName = "Background";
+    static constexpr const char* kBubbleName = "Bubble";
     // The drag hint steps in scaled time, so it stands still while the game is paused.
     static constexpr float kDragStepSeconds = 0.01f;
     static constexpr float kDragFadeStep = 0.02f;
@@ -44,6 +45,9 @@ public:
     // The zones of the screen, as fractions of its width and height from its lower-left corner.
     static constexpr double kFirstThird = 0.33;
     static constexpr double kSecondThird = 0.66;
+    // Canvas units the cook's bubble keeps below a guest's order, and the most he sinks for it.
+    static constexpr float kOrderClearance = 12;
+    static constexpr float kMostSink = 260;
 
     static void Describe(engine::Fields<Tutor>& fields);
 
@@ -82,8 +86,13 @@ public:
 
 protected:
     void Awake() override;
+    // Keeps the bubble below every order that is showing.
+    void Update() override;
 
 private:
+    // How far the cook must sink for his bubble to clear the seated guests' orders.
+    float SinkForOrders(const engine::Object& bubble) const;
+
     engine::Routine DragRoutine(glm::vec2 sourcePos, glm::vec2 destinationPos);
     engine::Text* PersonText() const;
     bool HidesPerson() const;
@@ -97,6 +106,8 @@ private:
     std::optional<commerce::ABTestData> tutorTest;
     engine::Ref<engine::Object> backgroundShadow;
     engine::Ref<engine::Object> spriteMask;
+    engine::Ref<engine::Object> bubble;
+    float sunk = 0;
 };
 
 }  // namespace tutorial
