@@ -58,16 +58,21 @@ void Tutor::Update() {
 float Tutor::SinkForOrders(const engine::Object& speech) const {
     const auto* level = level::GamePlayController::Instance.Get();
     if (!level) return 0;
-    const auto corners = speech.WorldCorners();
-    // Where the bubble's top would stand with the cook upright.
-    const float top = std::max(corners[1].y, corners[2].y) + sunk;
-    const float bottom = corners[0].y + sunk;
-    const float left = corners[0].x, right = corners[3].x;
-    float sink = 0;
+    std::vector<Corners> orders;
     for (const auto& seat : level->CustomerCells()) {
         const engine::Object* order = seat ? seat->OrderBox() : nullptr;
-        if (!order || !order->ActiveInHierarchy()) continue;
-        const auto box = order->WorldCorners();
+        if (order && order->ActiveInHierarchy()) orders.push_back(order->WorldCorners());
+    }
+    return SinkBelow(speech.WorldCorners(), sunk, orders);
+}
+
+float Tutor::SinkBelow(const Corners& bubble, float sunkNow, const std::vector<Corners>& orders) {
+    // Where the bubble would stand with the cook upright.
+    const float top = std::max(bubble[1].y, bubble[2].y) + sunkNow;
+    const float bottom = bubble[0].y + sunkNow;
+    const float left = bubble[0].x, right = bubble[3].x;
+    float sink = 0;
+    for (const Corners& box : orders) {
         if (box[3].x < left || box[0].x > right || box[1].y < bottom) continue;
         sink = std::max(sink, top - box[0].y + kOrderClearance);
     }

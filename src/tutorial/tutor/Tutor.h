@@ -2,6 +2,7 @@
 // The on-screen guide of both tutorials and of the failed-goal notice: a cook with a speech
 // bubble, a pointing hand, the tap-to-continue area and, in one variant, a dark cover.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,11 @@ public:
     // The zone of a point in window pixels measured from the lower-left corner.
     static TutorPosition ZoneOf(glm::vec2 screenPoint, glm::vec2 screenSize);
     void SetTutorPosition(const std::vector<TutorPosition>& avaliablePositions);
+    // Canvas corners of a rectangle: bottom-left, top-left, top-right, bottom-right.
+    using Corners = std::array<glm::vec2, 4>;
+    // How far a bubble, now sunk by `sunkNow`, must stand below where it would stand upright to
+    // clear every order rectangle it shares a column with, by a little; none when none reaches it.
+    static float SinkBelow(const Corners& bubble, float sunkNow, const std::vector<Corners>& orders);
 
     TutorPointer* Pointer() const { return tutorPointer.Get(); }
     TutorPerson* Person() const { return tutorPerson.Get(); }
