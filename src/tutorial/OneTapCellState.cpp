@@ -79,9 +79,8 @@ OneTapToCustomerState::OneTapToCustomerState(data::FoodTypeData foodType) : food
 void OneTapToCustomerState::StartState(engine::Object*, engine::Object*) {
     engine::Log::Info("Tutorial: OneTapCellState - StartState");
     ChangeRaycast(foodType, kitchen::SlotType::OneTapCell, true);
-    const std::string text = Translate(kServeTerm, ItemName(foodType));
-    PointAtKind(Manager(), true, [&text](engine::Object& target) {
-        Say(text);
+    PointAtKind(Manager(), true, [this](engine::Object& target) {
+        Say(Translate(kServeTerm, DishName(target, foodType)));
         PointAt(target);
     });
 }

@@ -1,5 +1,8 @@
 #include "TutorialState.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "GameTutorialManager.h"
@@ -7,6 +10,8 @@
 #include "data/maps/DataManager.h"
 #include "engine/core/Object.h"
 #include "engine/text/Localization.h"
+#include "kitchen/core/DragAndDropItem.h"
+#include "kitchen/plates/PlateCell.h"
 #include "level/GamePlayController.h"
 #include "tutorial/tutor/Tutor.h"
 
@@ -40,6 +45,9 @@ Tutor* TutorialState::GetTutor() {
 
 namespace {
 
+constexpr const char* kDishWithTerm = "Tutorial_DishWith";
+constexpr const char* kListSeparatorTerm = "Tutorial_ListSeparator";
+
 // A name the map's data gives but the texts lack shows nothing rather than a raw key.
 std::string TranslateName(const std::string& term) {
     return !term.empty() && engine::Localization::HasTerm(term) ? engine::Localization::Translate(term) : "";
@@ -51,6 +59,28 @@ std::string TutorialState::ItemName(data::FoodTypeData foodType) {
     const auto& common = data::CommonDataManager::Instance;
     if (!common || !common->dataManager) return "";
     return TranslateName(common->dataManager->GetFoodTypeString(foodType));
+}
+
+std::string TutorialState::DishName(const engine::Object& dish, data::FoodTypeData foodType) {
+    const std::string base = ItemName(foodType);
+    // A plate's cell stands beside its item, under the dish's root.
+    const auto* item = dish.Get<kitchen::DragAndDropItem>();
+    const auto* root = dish.Parent();
+    const auto* plate = root ? root->FindInChildren<kitchen::PlateCell>() : nullptr;
+    if (!item || !plate || plate->Item() != item) return base;
+    std::vector<std::string> toppings;
+    for (const auto* placed : plate->GetPlacedItems()) {
+        std::string name = ItemName(placed->initialFoodTypeID);
+        if (name.empty() || std::ranges::find(toppings, name) != toppings.end()) continue;
+        toppings.push_back(std::move(name));
+    }
+    if (toppings.empty() || base.empty()) return base;
+    std::string joined;
+    for (const auto& name : toppings) {
+        if (!joined.empty()) joined += Translate(kListSeparatorTerm);
+        joined += name;
+    }
+    return Translate(kDishWithTerm, base, joined);
 }
 
 std::string TutorialState::SlotName(kitchen::SlotType slotType) {

@@ -56,6 +56,9 @@ protected:
     // The translated name of an item kind or of a station, from the current map's data.
     static std::string ItemName(data::FoodTypeData foodType);
     static std::string SlotName(kitchen::SlotType slotType);
+    // The dish as the guest sees it: the item's own name, with what lies on it when it is a
+    // plate ("Sesame ring with Halloumi").
+    static std::string DishName(const engine::Object& dish, data::FoodTypeData foodType);
     // A term's translation with {0}, {1} filled in.
     static std::string Translate(const std::string& term);
     static std::string Translate(const std::string& term, const std::string& first);

@@ -40,6 +40,8 @@ enum class Direction;
 // free again once its customer has walked out and the tip has been taken.
 class CustomerCell : public kitchen::DragAndDropCell {
 public:
+    // The bubble that shows the seated guest's order; hidden while the seat is empty.
+    engine::Object* OrderBox() const { return orderBox.Get(); }
     enum class StateOfTheCustomer { ReadyToCreate, Entrance, Waiting, Leaving, Left };
 
     static constexpr const char* kComboSystemPath = "MenuCanvas/GameMenu/ButtonHolder/CoinContainer/ComboSystem";

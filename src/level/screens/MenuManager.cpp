@@ -17,6 +17,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/text/Text.h"
@@ -27,6 +28,7 @@
 #include "shell/developer/Cheater.h"
 #include "shell/effects/ParticleManager.h"
 #include "shell/menus/MenuSystem.h"
+#include "shell/startup/Fader.h"
 
 namespace level {
 
@@ -71,6 +73,22 @@ bool FirstOpenSkippedByDeveloper() {
     using shell::Cheater;
     return Cheater::IsActive && Cheater::Instance && !Cheater::Instance->CheaterOptions.EnableTutorial;
 }
+
+// The scene's opening cover, which holds the loading picture while the first level is built.
+shell::Fader* SceneCover() {
+    auto* scene = engine::Scenes::Active();
+    return scene ? scene->Root().FindInChildren<shell::Fader>(true) : nullptr;
+}
+
+// Lifts the opening cover however the level start ends, once the loading screen stands under it.
+struct UncoverOnExit {
+    UncoverOnExit() = default;
+    UncoverOnExit(const UncoverOnExit&) = delete;
+    UncoverOnExit& operator=(const UncoverOnExit&) = delete;
+    ~UncoverOnExit() {
+        if (auto* cover = SceneCover()) cover->Uncover();
+    }
+};
 
 }  // namespace
 
@@ -158,6 +176,9 @@ void MenuManager::FirstOpenCheck() {
         engine::Log::Info("MenuManager: the first map's level list is missing, so no first level starts");
         return;
     }
+    // The story ends on the loading picture; keep it up, not the black cover, while the main
+    // menu's first fade and the level's canvas run.
+    if (auto* cover = SceneCover()) cover->HoldOnLoadingLook();
     LoadGameCanvasAndStartTheGame(mapID, kFirstLevel);
 }
 
@@ -166,6 +187,7 @@ void MenuManager::LoadGameCanvasAndStartTheGame(int mapID, int levelID) {
 }
 
 engine::Routine MenuManager::LoadGameCanvasAndStartTheGameEnum(int mapID, int levelID) {
+    UncoverOnExit uncover;
     shell::MenuSystem* menus = Menus();
     if (!menus) co_return;
     if (!SaveManager::HasSufficientMoney(MoneyType::Health, 1)) {

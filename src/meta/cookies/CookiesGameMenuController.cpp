@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "commerce/analytics/AnalyticsBroadcaster.h"
 #include "data/EnumName.h"
 #include "data/common/CommonDataManager.h"
 #include "data/save/SaveManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/PropertyTweens.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -182,7 +185,9 @@ void CookiesGameMenuController::SpawnCookies() {
         if (!cookie) continue;
         cookie->SetScale({1, 1, 1});
         cookie->SetRotationZ(static_cast<float>(engine::Random::Shared().Range(-kTiltDegrees, kTiltDegrees)));
-        if (engine::Button* button = ButtonOf(*cookie)) button->SetInteractable(false);
+        // Tappable before any pick, so that a tap says why nothing opens.
+        if (engine::Button* button = ButtonOf(*cookie)) button->SetInteractable(true);
+        CookieClickAction(*cookie);
     }
 }
 
@@ -251,9 +256,9 @@ void CookiesGameMenuController::CookieClickableControl(engine::Object& cookie, b
 }
 
 void CookiesGameMenuController::OnCookieTapped(engine::Object& cookie) {
+    if (crashCookieAmountInt <= 0) return ShowNoPicksLeft(cookie);
     engine::Audio::Post(shell::SoundManagerWwise::cookie_sound, &GetObject());
     SetWinDisplayOpen(true);
-    if (crashCookieAmountInt <= 0) return;
     const auto* content = cookie.Get<CookieButton>();
     const int coins = content ? content->coinCount : 0;
     const int diamonds = content ? content->diamondCount : 0;
@@ -287,7 +292,34 @@ void CookiesGameMenuController::OnCookieTapped(engine::Object& cookie) {
     if (crashCookieAmountInt > 0) return;
     ControlTheClickClaimButtons(true, 1);
     for (size_t i = 0; cookiesPanel && i < cookiesPanel->ChildCount(); ++i)
-        CookieClickableControl(cookiesPanel->Child(i), false, 1);
+        // Still tappable, so that a tap without a pick says why nothing opens.
+        CookieClickableControl(cookiesPanel->Child(i), true, 1);
+}
+
+void CookiesGameMenuController::ShowNoPicksLeft(engine::Object& cookie) {
+    engine::Audio::Post(shell::SoundManagerWwise::ui_button_error, &GetObject());
+    // A tween killed at its end puts its object back, so quick taps never leave one tilted.
+    wobble.Kill(true);
+    engine::Object* wobbling = &cookie;
+    const float tilt = cookie.GetTransform().rotation.z;
+    wobble = engine::Tweens::Add(
+                 cookie,
+                 [wobbling, tilt](float t) {
+                     const float swing = std::sin(t * kWobbleSwings * 2 * std::numbers::pi_v<float>);
+                     wobbling->SetRotationZ(tilt + kWobbleDegrees * swing * (1 - t));
+                 },
+                 kWobbleSeconds, engine::Ease::Linear)
+                 .SetRealTime();
+    for (auto& pulse : pulses) pulse.Kill(true);
+    pulses.clear();
+    std::vector<engine::Object*> pulsing;
+    if (cookieCrashAmount) pulsing.push_back(&cookieCrashAmount->GetObject());
+    for (const engine::Ref<ClickClaimButton>& claim : cookieClaimButtons)
+        if (claim) pulsing.push_back(&claim->GetObject());
+    for (engine::Object* each : pulsing)
+        pulses.push_back(
+            engine::TweenScale(*each, glm::vec3(kPulseScale, kPulseScale, 1), kPulseSeconds, engine::Ease::Kick)
+                .SetRealTime());
 }
 
 void CookiesGameMenuController::ControlTheClickClaimButtons(bool isPay, float alphaValue) {

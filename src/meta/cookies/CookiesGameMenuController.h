@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commerce/ads/AdsManager.h"
+#include "engine/animation/Tweens.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -57,6 +58,12 @@ public:
     static constexpr int kHighestTier = 5;
     static constexpr int kVideoPoolValue = 500;
     static constexpr float kGreyedAlpha = 0.5f;
+    // The shake of a cookie tapped with no pick left, and the pulse of the buy buttons beside it.
+    static constexpr float kWobbleDegrees = 12;
+    static constexpr float kWobbleSwings = 2;
+    static constexpr float kWobbleSeconds = 0.45f;
+    static constexpr float kPulseScale = 1.12f;
+    static constexpr float kPulseSeconds = 0.4f;
     static constexpr int kTiltDegrees = 25;
     static constexpr const char* kCategory = "Cookie_Game";
     static constexpr const char* kMissTerm = "Cookies/Miss";
@@ -119,12 +126,16 @@ protected:
 
 private:
     void OnCookieTapped(engine::Object& cookie);
+    // A cookie tapped with no pick left: it wobbles, the buy buttons pulse and a buzz sounds.
+    void ShowNoPicksLeft(engine::Object& cookie);
     void ShowPicksLeft();
     void SetWinDisplayOpen(bool open);
     void ToggleInfo();
 
     const engine::Template* cookieTemplate = nullptr;
     engine::RoutineHandle countdown;
+    engine::Tween wobble;
+    std::vector<engine::Tween> pulses;
 };
 
 }  // namespace meta

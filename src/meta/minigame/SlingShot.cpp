@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "MiniGameManager.h"
 #include "MiniGameScreens.h"
 #include "Sugar.h"
 #include "engine/animation/LineRenderer.h"
+#include "engine/animation/PropertyTweens.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -178,13 +180,30 @@ void SlingShot::UpdateReleased() {
 void SlingShot::Rearm() {
     rearming = true;
     relaxing.Stop();
-    relaxing = StartRoutine(RelaxArm());
+    PlayMiniGameSound(SoundManagerWwise::MG_Catapult_Rebound);
+    relaxing = StartRoutine(SpringArm(slingShotRotate ? slingShotRotate->GetTransform().rotation.z : kArmRestDegrees));
     if (!sugarToThrow || !sugarWaitPosition) return;
-    TweenWorldPosition(*this, *sugarToThrow, sugarWaitPosition->WorldPosition(), distance / kRearmSpeed)
+    // The cube jolts in its cup, so that the pull plainly came to nothing.
+    const glm::vec3 size = sugarToThrow->GetTransform().scale;
+    engine::TweenScale(*sugarToThrow, glm::vec3(size.x * kReboundScale, size.y * kReboundScale, size.z), kRearmSeconds,
+                       engine::Ease::Kick);
+    TweenWorldPosition(*this, *sugarToThrow, sugarWaitPosition->WorldPosition(), kRearmSeconds)
+        .SetEase(engine::Ease::BackOut)
         .OnComplete([this] {
             rearming = false;
             InitializeSugar();
         });
+}
+
+engine::Routine SlingShot::SpringArm(float from) {
+    const double start = engine::Time::Now();
+    for (;;) {
+        const float t = std::min(1.0f, static_cast<float>(engine::Time::Now() - start) / kArmSpringSeconds);
+        const float sway = std::cos(t * kArmSpringSwings * 2 * std::numbers::pi_v<float>) * (1 - t);
+        SetArm(kArmRestDegrees + (from - kArmRestDegrees) * sway);
+        if (t >= 1) co_return;
+        co_await engine::NextFrame();
+    }
 }
 
 engine::Routine SlingShot::RelaxArm() {

@@ -40,7 +40,12 @@ public:
     static constexpr float kArmFollowRate = 2.2f;
     static constexpr float kArmRelaxRate = 10;
     static constexpr float kArmRelaxSeconds = 0.1f;
-    static constexpr float kRearmSpeed = 150;
+    // A pull too short to throw springs back where the player can see it: the cube bounces home
+    // past its cup and the arm sways before it rests.
+    static constexpr float kRearmSeconds = 0.35f;
+    static constexpr float kArmSpringSeconds = 0.5f;
+    static constexpr float kArmSpringSwings = 2;
+    static constexpr float kReboundScale = 1.3f;
     static constexpr float kThrowTorque = 6;
     static constexpr float kThrownGravityScale = 1.5f;
     static constexpr int kMinSegments = 5;
@@ -99,6 +104,7 @@ private:
     void UpdateReleased();
     void Rearm();
     engine::Routine RelaxArm();
+    engine::Routine SpringArm(float from);
     bool Paused() const;
 
     bool wasHeld = false;

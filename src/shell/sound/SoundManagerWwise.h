@@ -103,6 +103,7 @@ public:
     static constexpr std::string_view MG_Ambiance = "MG_Ambiance";
     static constexpr std::string_view MG_Catapult_Stretch = "MG_Catapult_Stretch";
     static constexpr std::string_view MG_Catapult_Shot = "MG_Catapult_Shot";
+    static constexpr std::string_view MG_Catapult_Rebound = "MG_Catapult_Rebound";
     static constexpr std::string_view MG_FoodNearMiss = "MG_FoodNearMiss";
     static constexpr std::string_view MG_FoodOnFloor = "MG_FoodOnFloor";
     static constexpr std::string_view MG_CreatureEat = "MG_CreatureEat";

@@ -4,6 +4,7 @@
 #include "StorySegment.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "shell/sound/SoundManagerWwise.h"
 #include "shell/toolkit/QuorvexLerpLikePro.h"
@@ -36,8 +37,9 @@ void Hide(engine::Component* handler) {
 ENGINE_TYPE(StoryManager);
 
 void StoryManager::Describe(engine::Fields<StoryManager>& fields) {
-    fields("fadeImage", &StoryManager::fadeImage)("rewatchButtonHandler", &StoryManager::rewatchButtonHandler)(
-        "fadeTime", &StoryManager::fadeTime)("segmentIndexForSkipButton", &StoryManager::segmentIndexForSkipButton);
+    fields("fadeImage", &StoryManager::fadeImage)("loadingLook", &StoryManager::loadingLook)(
+        "rewatchButtonHandler", &StoryManager::rewatchButtonHandler)("fadeTime", &StoryManager::fadeTime)(
+        "segmentIndexForSkipButton", &StoryManager::segmentIndexForSkipButton);
     fields.Call("StartTheGame", &StoryManager::StartTheGame);
     fields.Call("NextButtonDeactivation", &StoryManager::NextButtonDeactivation);
 }
@@ -89,8 +91,19 @@ void StoryManager::StartTheGame() {
 }
 
 engine::Routine StoryManager::EndStory() {
-    // From wherever the cover stands, so that a covered screen does not flash open first.
-    co_await Fade(fadeImage ? fadeImage->color.a : 0, 1);
+    if (!loadingLook) {
+        // From wherever the cover stands, so that a covered screen does not flash open first.
+        co_await Fade(fadeImage ? fadeImage->color.a : 0, 1);
+        engine::Scenes::Load(kNextScene);
+        co_return;
+    }
+    // Building the main menu and the first level holds the last frame for seconds: let that frame
+    // say it is loading rather than stand black.
+    loadingLook->alpha = 0;
+    loadingLook->GetObject().SetActive(true);
+    co_await QuorvexLerpLikePro::LerpIEnumerator(
+        kLoadingFadeSeconds, 0, 1, [this](float alpha) { loadingLook->alpha = alpha; }, 0);
+    co_await engine::NextFrame();
     engine::Scenes::Load(kNextScene);
 }
 

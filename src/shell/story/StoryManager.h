@@ -8,8 +8,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class CanvasGroup;
 class Image;
-}
+}  // namespace engine
 
 namespace shell {
 
@@ -25,7 +26,11 @@ public:
     static constexpr float kFadeSeconds = 1;
     static constexpr const char* kNextScene = "MainMenu";
 
+    static constexpr float kLoadingFadeSeconds = 0.4f;
+
     engine::Ref<engine::Image> fadeImage;
+    // The loading picture the story ends on while the main menu and the first level are built.
+    engine::Ref<engine::CanvasGroup> loadingLook;
     // Scene settings the story keeps for its layout; the fades last kFadeSeconds whatever they say.
     engine::Ref<engine::Object> rewatchButtonHandler;
     float fadeTime = 2;
@@ -33,7 +38,7 @@ public:
 
     static void Describe(engine::Fields<StoryManager>& fields);
 
-    // Covers the screen and loads the main menu.
+    // Covers the screen with the loading picture and loads the main menu.
     void StartTheGame();
     void NextButtonDeactivation();
     int CurrentStoryIndex() const { return currentStoryIndex; }

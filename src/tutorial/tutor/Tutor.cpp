@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Toggle.h"
+#include "level/GamePlayController.h"
+#include "level/customers/CustomerCell.h"
 #include "shell/localization/TextUtil.h"
 
 namespace tutorial {
@@ -38,9 +40,43 @@ void Tutor::Awake() {
         tutorPointer->Initialize();
     }
     tutorPerson = GetObject().FindInChildren<TutorPerson>(true);
+    if (tutorPerson) bubble = tutorPerson->GetObject().Find(kBubbleName);
     tapToContinueObj = GetObject().FindInChildren<TapToContinue>(true);
     continueButton = GetObject().FindInChildren<engine::Toggle>(true);
     Deactivate();
+}
+
+void Tutor::Update() {
+    if (!tutorPerson || !bubble || !tutorPerson->GetObject().ActiveInHierarchy()) return;
+    const float sink = SinkForOrders(*bubble);
+    if (sink == sunk) return;
+    engine::Transform& transform = tutorPerson->GetObject().Edit();
+    transform.position.y += sunk - sink;
+    sunk = sink;
+}
+
+float Tutor::SinkForOrders(const engine::Object& speech) const {
+    const auto* level = level::GamePlayController::Instance.Get();
+    if (!level) return 0;
+    std::vector<Corners> orders;
+    for (const auto& seat : level->CustomerCells()) {
+        const engine::Object* order = seat ? seat->OrderBox() : nullptr;
+        if (order && order->ActiveInHierarchy()) orders.push_back(order->WorldCorners());
+    }
+    return SinkBelow(speech.WorldCorners(), sunk, orders);
+}
+
+float Tutor::SinkBelow(const Corners& bubble, float sunkNow, const std::vector<Corners>& orders) {
+    // Where the bubble would stand with the cook upright.
+    const float top = std::max(bubble[1].y, bubble[2].y) + sunkNow;
+    const float bottom = bubble[0].y + sunkNow;
+    const float left = bubble[0].x, right = bubble[3].x;
+    float sink = 0;
+    for (const Corners& box : orders) {
+        if (box[3].x < left || box[0].x > right || box[1].y < bottom) continue;
+        sink = std::max(sink, top - box[0].y + kOrderClearance);
+    }
+    return std::clamp(sink, 0.0f, kMostSink);
 }
 
 void Tutor::ShowCover(bool shown) {

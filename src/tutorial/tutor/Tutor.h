@@ -2,6 +2,7 @@
 // The on-screen guide of both tutorials and of the failed-goal notice: a cook with a speech
 // bubble, a pointing hand, the tap-to-continue area and, in one variant, a dark cover.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ public:
 
     static constexpr const char* kExperimentId = "experiment_tutor";
     static constexpr const char* kBackgroundName = "Background";
+    static constexpr const char* kBubbleName = "Bubble";
     // The drag hint steps in scaled time, so it stands still while the game is paused.
     static constexpr float kDragStepSeconds = 0.01f;
     static constexpr float kDragFadeStep = 0.02f;
@@ -44,6 +46,9 @@ public:
     // The zones of the screen, as fractions of its width and height from its lower-left corner.
     static constexpr double kFirstThird = 0.33;
     static constexpr double kSecondThird = 0.66;
+    // Canvas units the cook's bubble keeps below a guest's order, and the most he sinks for it.
+    static constexpr float kOrderClearance = 12;
+    static constexpr float kMostSink = 260;
 
     static void Describe(engine::Fields<Tutor>& fields);
 
@@ -75,6 +80,11 @@ public:
     // The zone of a point in window pixels measured from the lower-left corner.
     static TutorPosition ZoneOf(glm::vec2 screenPoint, glm::vec2 screenSize);
     void SetTutorPosition(const std::vector<TutorPosition>& avaliablePositions);
+    // Canvas corners of a rectangle: bottom-left, top-left, top-right, bottom-right.
+    using Corners = std::array<glm::vec2, 4>;
+    // How far a bubble, now sunk by `sunkNow`, must stand below where it would stand upright to
+    // clear every order rectangle it shares a column with, by a little; none when none reaches it.
+    static float SinkBelow(const Corners& bubble, float sunkNow, const std::vector<Corners>& orders);
 
     TutorPointer* Pointer() const { return tutorPointer.Get(); }
     TutorPerson* Person() const { return tutorPerson.Get(); }
@@ -82,8 +92,13 @@ public:
 
 protected:
     void Awake() override;
+    // Keeps the bubble below every order that is showing.
+    void Update() override;
 
 private:
+    // How far the cook must sink for his bubble to clear the seated guests' orders.
+    float SinkForOrders(const engine::Object& bubble) const;
+
     engine::Routine DragRoutine(glm::vec2 sourcePos, glm::vec2 destinationPos);
     engine::Text* PersonText() const;
     bool HidesPerson() const;
@@ -97,6 +112,8 @@ private:
     std::optional<commerce::ABTestData> tutorTest;
     engine::Ref<engine::Object> backgroundShadow;
     engine::Ref<engine::Object> spriteMask;
+    engine::Ref<engine::Object> bubble;
+    float sunk = 0;
 };
 
 }  // namespace tutorial

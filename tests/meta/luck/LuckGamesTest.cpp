@@ -112,11 +112,24 @@ TEST_F(LuckGamesTest, APickBoughtFillsTheTierOfThePoolAndADiamondWonLowersIt) {
     EXPECT_EQ(TextOf(std::string(kCookies) + "AnimationControl/Animation/CookieClickWinText"), "2");
     EXPECT_TRUE(Shown(std::string(kCookies) + "AnimationControl/Animation"));
     EXPECT_TRUE(Usable(kBuyOne));
-    for (CookieButton* cookie : Tray()) EXPECT_FALSE(cookie->GetObject().Get<engine::Button>()->IsInteractable());
+    // Still tappable with no pick left, so that a tap can say why nothing opens.
+    for (CookieButton* cookie : Tray()) EXPECT_TRUE(cookie->GetObject().Get<engine::Button>()->IsInteractable());
 
     Press(std::string(kCookies) + "AnimationControl/Animation/Block/AnimationButton");
     Seconds(0.5);
     EXPECT_FALSE(Shown(std::string(kCookies) + "AnimationControl/Animation"));
+
+    // A tap without a pick wobbles the cookie and pays nothing; the cookie comes back to its tilt.
+    CookieButton& unpicked = *Tray().front();
+    const float tilt = unpicked.GetObject().GetTransform().rotation.z;
+    Tap(unpicked);
+    Seconds(0.1);
+    EXPECT_NE(unpicked.GetObject().GetTransform().rotation.z, tilt);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(unpicked.GetObject().GetTransform().rotation.z, tilt);
+    EXPECT_FALSE(Shown(std::string(kCookies) + "AnimationControl/Animation"));
+    EXPECT_EQ(SaveManager::GetMoneyCount(MoneyType::Diamond), 2);
+    EXPECT_EQ(TextOf(std::string(kCookies) + "CookiesWindow/CookieClickAmountText"), "0");
 }
 
 TEST_F(LuckGamesTest, AMissCookieGrantsNothingAndTooFewCoinsOfferTheConverter) {

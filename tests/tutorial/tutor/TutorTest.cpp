@@ -77,6 +77,36 @@ TEST_F(TutorTest, TheCookStandsOnTheSideTheTargetLeavesFree) {
     EXPECT_EQ(PersonAnchor(), 1);
 }
 
+TEST_F(TutorTest, TheBubbleSinksJustBelowAnOrderAboveItAndNoFurther) {
+    // A rectangle from its left, bottom, right and top.
+    const auto rect = [](float l, float b, float r, float t) {
+        return Tutor::Corners{glm::vec2(l, b), glm::vec2(l, t), glm::vec2(r, t), glm::vec2(r, b)};
+    };
+    const Tutor::Corners bubble = rect(0, 0, 600, 270);
+    const float clear = Tutor::kOrderClearance;
+    struct Case {
+        const char* what;
+        std::vector<Tutor::Corners> orders;
+        float sunkNow, sink;
+    };
+    const Case cases[] = {
+        {"no order", {}, 0, 0},
+        {"an order beside it", {rect(650, 200, 800, 400)}, 0, 0},
+        {"an order well above it", {rect(100, 400, 300, 600)}, 0, 0},
+        {"an order reaching 50 into its top", {rect(100, 220, 300, 400)}, 0, 50 + clear},
+        {"the same, with the bubble already sunk", {rect(100, 220, 300, 400)}, 50 + clear, 50 + clear},
+        {"the lower of two orders decides", {rect(100, 220, 300, 400), rect(400, 150, 550, 400)}, 0, 120 + clear},
+        {"an order below the bubble is not its business", {rect(100, -300, 300, -100)}, 0, 0},
+        {"never deeper than the most", {rect(100, -50, 300, 200)}, 0, Tutor::kMostSink},
+    };
+    for (const Case& c : cases) {
+        // The bubble as it stands, sunk by c.sunkNow.
+        Tutor::Corners now = bubble;
+        for (auto& corner : now) corner.y -= c.sunkNow;
+        EXPECT_FLOAT_EQ(Tutor::SinkBelow(now, c.sunkNow, c.orders), c.sink) << c.what;
+    }
+}
+
 TEST_F(TutorTest, ScreenZonesUseTheThirdsOfTheWindowFromItsLowerLeftCorner) {
     const glm::vec2 screen{1000, 600};
     EXPECT_EQ(Tutor::ZoneOf({0, 0}, screen), Tutor::TutorPosition::LEFT);
